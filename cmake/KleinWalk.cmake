@@ -1,0 +1,26 @@
+# Shared helpers for the project's targets.
+
+# Warnings for the project's own code. The engine's headers are included as
+# system headers through its imported targets, so they stay quiet.
+function(kw_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# One static library per subsystem folder: kw_library(name SOURCES ... LIBS ...)
+function(kw_library name)
+  cmake_parse_arguments(KW "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${KW_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${KW_LIBS})
+  kw_warnings(${name})
+endfunction()
+
+# A GoogleTest binary registered with CTest: kw_test(name SOURCES ... LIBS ...)
+function(kw_test name)
+  cmake_parse_arguments(KW "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${KW_SOURCES})
+  target_link_libraries(${name} PRIVATE ${KW_LIBS} GTest::gtest GTest::gtest_main)
+  kw_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${KW_LABELS}")
+endfunction()

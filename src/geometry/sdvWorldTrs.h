@@ -1,0 +1,48 @@
+#pragma once
+// The world-transform registry: every motion of the viewer and of the whole
+// world accumulated as hyperbolic motions, and a short record of the last
+// world transforms ("gm" move, "gr" rotation, "gn" node rotation). Camera
+// moves "cm" and camera rotations "cr" are applied without being recorded.
+
+#include "geometry/sdvMatrix4.h"
+
+#include <string>
+#include <vector>
+
+class sdvWorldTrs {
+public:
+    // The history: parallel lists, at most 11 entries, never read by the system.
+    std::vector<std::string> kinds;
+    std::vector<std::string> orders;
+    std::vector<PlimoVector4> vectors;
+    std::vector<long double> values;
+
+    sdvMatrix4 worldMatrix;   // only pending rotations are folded into it
+    sdvMatrix4 worldInverse;
+    sdvMatrix4 viewMatrix;    // applied to every ordinary shape each frame
+    sdvMatrix4 viewInverse;
+    sdvMatrix4 rocketMatrix;  // world rotations since the last projectile reset
+    bool pending = false;
+    sdvMatrix4 tmpRotation;   // rotations recorded since the last fold
+    sdvMatrix4 tmpInverse;
+    sdvMatrix4 floorMatrix;   // camera motion applied to the ground disc
+    sdvMatrix4 roverMatrix;   // camera motion with a vertical part, for the rover
+    bool rocketUse = false;
+    float yaw = 0;            // degrees, kept within (-360, 360]
+
+    sdvWorldTrs() = default;
+
+    void addTr(std::string kind, std::string order, PlimoVector4 v, long double value);
+    void addCamTr(std::string kind, std::string order, PlimoVector4 v, long double value);
+
+    void indentitySet();
+    void floorIdentitySet();
+    void rocketIdentitySet();
+    void tmpIdentitySet();
+    void rocketInUse(bool b);
+    void delTrs();
+
+private:
+    void record(const std::string& kind, const std::string& order, const PlimoVector4& v, long double value);
+    void addYaw(long double value);
+};

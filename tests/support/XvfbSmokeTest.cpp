@@ -1,0 +1,42 @@
+// The real-window harness itself: a private Xvfb, a GL window in it, a
+// screenshot that shows the window's clear colour, and xdotool reaching it.
+
+#include "XvfbSession.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+TEST(XvfbHarness, OpensAGlWindowAndCapturesIt)
+{
+    XvfbSession x(800, 600);
+    ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+    const std::string out = artefactDir() + "/probe.out";
+    Process::Options options;
+    options.env = x.environment();
+    options.stdoutPath = out;
+    options.stderrPath = artefactDir() + "/probe.err";
+    Process probe({KW_PROBE_PATH, "60"}, options);
+    ASSERT_TRUE(waitForText(out, "window open 320 240", 30000)) << readFile(options.stderrPath);
+
+    auto size = x.windowSize("KleinWalk probe");
+    EXPECT_EQ(size.first, 320);
+    EXPECT_EQ(size.second, 240);
+
+    std::string position;
+    ASSERT_EQ(x.xdotool({"search", "--name", "KleinWalk probe", "getwindowgeometry"}, &position), 0);
+    RgbImage shot = x.screenshot(artefactDir() + "/probe.png");
+    ASSERT_FALSE(shot.empty());
+    EXPECT_EQ(shot.width, 800);
+    // Somewhere on screen a 320x240 block of the clear colour (204, 51, 25).
+    long matching = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int xx = 0; xx < shot.width; ++xx) {
+            const auto* p = shot.at(xx, y);
+            if (std::abs(p[0] - 204) < 6 && std::abs(p[1] - 51) < 6 && std::abs(p[2] - 25) < 6)
+                ++matching;
+        }
+    EXPECT_GT(matching, 320L * 240 * 9 / 10);
+    probe.kill(SIGTERM);
+    EXPECT_GE(probe.wait(std::chrono::seconds(10)), 0);
+}
