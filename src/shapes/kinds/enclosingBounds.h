@@ -1,0 +1,13 @@
+#pragma once
+// Mesh bounds that follow the vertices, for the kinds that do not claim the
+// fixed box: the padded box around every engine vertex position, and a
+// bounding-sphere radius of half its diagonal.
+
+#include <OgrePrerequisites.h>
+
+#include <cstddef>
+#include <vector>
+
+// Positions are read from an interleaved stream whose vertices start every
+// stride floats with x, y, z. Nothing is set for an empty stream.
+void setEnclosingBounds(const Ogre::MeshPtr& mesh, const std::vector<float>& vertices, std::size_t stride);

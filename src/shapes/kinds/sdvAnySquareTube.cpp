@@ -1,0 +1,203 @@
+#include "shapes/kinds/sdvAnySquareTube.h"
+
+#include "geometry/hyperbolic.h"
+#include "shapes/kinds/squareTubeLayout.h"
+
+sdvAnySquareTube::sdvAnySquareTube(std::string shapeName, char axisChar, long double halfSide, int h, int d,
+                                   long double scale)
+    : axisLetter(axisChar), half(halfSide), height(h), delta(d)
+{
+    name = std::move(shapeName);
+    axis = axisChar;
+    renderScale = scale;
+    typeName = "sdvAnySquareTube";
+}
+
+sdvAnySquareTube* sdvAnySquareTube::setHalf(long double h)
+{
+    half = h;
+    return this;
+}
+
+sdvAnySquareTube* sdvAnySquareTube::setHeight(int h)
+{
+    height = h;
+    return this;
+}
+
+sdvAnySquareTube* sdvAnySquareTube::setDelta(int d)
+{
+    delta = d;
+    return this;
+}
+
+sdvAnySquareTube* sdvAnySquareTube::setTexPerFace(bool value)
+{
+    texPerFace = value;
+    return this;
+}
+
+sdvAnySquareTube* sdvAnySquareTube::setTexRepeat(int repeat)
+{
+    texRepeat = repeat;
+    return this;
+}
+
+void sdvAnySquareTube::setMat(std::string material)
+{
+    mat = std::move(material);
+}
+
+void sdvAnySquareTube::setBaseManually(PlimoVector4 a, PlimoVector4 b, PlimoVector4 c, PlimoVector4 d)
+{
+    basePolygon = {a, b, c, d};
+    workingBase = basePolygon;
+}
+
+void sdvAnySquareTube::load(std::string, int, char*) {}
+
+void sdvAnySquareTube::create()
+{
+    total = 0;
+    vertexCount = 0;
+
+    if (workingBase.size() != squareTube::kCorners) {
+        const long double s = eDistance2SdvDistance(half);
+        switch (axisLetter) {
+        case 'x':
+            workingBase = {{0, s, s}, {0, s, -s}, {0, -s, -s}, {0, -s, s}};
+            break;
+        case 'z':
+            workingBase = {{s, s, 0}, {s, -s, 0}, {-s, -s, 0}, {-s, s, 0}};
+            break;
+        case 'y':
+            workingBase = {{-s, 0, s}, {-s, 0, -s}, {s, 0, -s}, {s, 0, s}};
+            break;
+        default:
+            workingBase = {{s, 0, s}, {s, 0, -s}, {-s, 0, -s}, {-s, 0, s}};
+            break;
+        }
+        baseInWorldUnits = false;
+    } else if (baseInWorldUnits) {
+        for (PlimoVector4& p : workingBase)
+            p = eVector2SdvVector(PlimoVector4(p.x, p.y, p.z, 1));
+        baseInWorldUnits = false;
+    }
+
+    generatedVertices = workingBase;
+    vertexCount = static_cast<int>(squareTube::kCorners);
+
+    if (height > 0 && delta > 0) {
+        const long double step = eDistance2SdvDistance(wexmu::getmu() / static_cast<long double>(delta));
+        sdvMatrix4 t;
+        if (axisLetter == 'x')
+            t.setTranslation(step, 0, 0);
+        else if (axisLetter == 'z')
+            t.setTranslation(0, 0, step);
+        else
+            t.setTranslation(0, step, 0);
+        for (int h = 0; h < height; ++h)
+            for (int d = 0; d < delta; ++d) {
+                const std::size_t ring = generatedVertices.size() - squareTube::kCorners;
+                for (std::size_t k = 0; k < squareTube::kCorners; ++k)
+                    generatedVertices.push_back((t * generatedVertices[ring + k]).divideW());
+                total += 8;
+                vertexCount += static_cast<int>(squareTube::kCorners);
+            }
+    }
+    currentVertices = generatedVertices;
+}
+
+void sdvAnySquareTube::writePositionsAndNormals()
+{
+    const auto positions = squareTube::positions(renderPositions);
+    const auto normals = squareTube::centreNormals(positions);
+    for (std::size_t v = 0; v < positions.size(); ++v) {
+        setEnginePosition(v, Ogre::Vector4(positions[v].x, positions[v].y, positions[v].z, 1));
+        setEngineNormal(v, normals[v / 4]);
+    }
+}
+
+void sdvAnySquareTube::writeTexCoords()
+{
+    const float o = static_cast<float>(texRepeat) / static_cast<float>(delta * height);
+    const std::size_t segments = engineVertexCount() / squareTube::kVerticesPerSegment;
+    float u = 0;
+    for (std::size_t s = 0; s < segments; ++s) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::size_t b = s * squareTube::kVerticesPerSegment + 4 * k;
+            if (!texPerFace) {
+                const float a = static_cast<float>(k) / 4, c = static_cast<float>(k + 1) / 4;
+                setEngineTexCoord(b, a, u);
+                setEngineTexCoord(b + 1, a, u + o);
+                setEngineTexCoord(b + 2, c, u + o);
+                setEngineTexCoord(b + 3, c, u);
+            } else if (axisLetter == 'x') {
+                setEngineTexCoord(b, u, 0);
+                setEngineTexCoord(b + 1, u + o, 0);
+                setEngineTexCoord(b + 2, u + o, 1);
+                setEngineTexCoord(b + 3, u, 1);
+            } else {
+                setEngineTexCoord(b, 0, u);
+                setEngineTexCoord(b + 1, 0, u + o);
+                setEngineTexCoord(b + 2, 1, u + o);
+                setEngineTexCoord(b + 3, 1, u);
+            }
+        }
+        u += o;
+    }
+}
+
+void sdvAnySquareTube::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
+{
+    drawn = true;
+    projectCurrentVertices(true);
+    updateCollisionOutline(squareTube::kCorners);
+    resizeEngineVertices(squareTube::segmentCount(renderPositions.size()) * squareTube::kVerticesPerSegment);
+    writePositionsAndNormals();
+    writeTexCoords();
+    buildEngineMesh(parent, sceneManager, mat, squareTube::quadTriangles(engineVertexCount()));
+}
+
+void sdvAnySquareTube::redraw(bool depthMode)
+{
+    projectCurrentVertices(depthMode);
+    redrawCollisionOutline();
+    if (squareTube::segmentCount(renderPositions.size()) * squareTube::kVerticesPerSegment != engineVertexCount())
+        return; // the vertex lists no longer match the mesh drawn
+    writePositionsAndNormals();
+    uploadEngineVertices();
+}
+
+void sdvAnySquareTube::redrawCollisionOutline()
+{
+    if (!isCollide)
+        return;
+    collisionOutline.clear();
+    const std::size_t n = renderPositions.size();
+    if (axisLetter == 'y') {
+        for (std::size_t i = 0; i < squareTube::kCorners && i < n; ++i)
+            collisionOutline.push_back(renderPositions[i]);
+        return;
+    }
+    if (n < squareTube::kCorners)
+        return;
+    const auto y = [&](std::size_t i) { return renderPositions[i].y; };
+    std::size_t low = 0, high = 1;
+    if (y(1) < y(0)) {
+        low = 1;
+        high = 0;
+    }
+    for (std::size_t first : {std::size_t(0), std::size_t(2)}) {
+        const std::size_t a = y(first) >= y(first + 1) ? first : first + 1;
+        const std::size_t b = a == first ? first + 1 : first;
+        if (y(a) < y(high))
+            high = a;
+        if (y(b) < y(low))
+            low = b;
+    }
+    for (std::size_t k = 0; low + 4 * k < n && high + 4 * k < n; ++k) {
+        collisionOutline.push_back(renderPositions[low + 4 * k]);
+        collisionOutline.push_back(renderPositions[high + 4 * k]);
+    }
+}

@@ -1,0 +1,93 @@
+#include "shapes/kinds/squareTubeLayout.h"
+
+#include <OgrePlane.h>
+
+namespace squareTube {
+
+namespace {
+// Render-position offsets of the 16 vertices of one segment from its ring
+// start: face k runs corner k, next ring's corner k, next ring's corner k + 1,
+// corner k + 1 (corner 4 is corner 0).
+constexpr std::size_t kOffsets[kVerticesPerSegment] = {0, 4, 5, 1, 1, 5, 6, 2, 2, 6, 7, 3, 3, 7, 4, 0};
+}
+
+std::size_t segmentCount(std::size_t renderPositions)
+{
+    return renderPositions > kCorners ? (renderPositions - kCorners - 1) / kCorners + 1 : 0;
+}
+
+std::size_t sourceIndex(std::size_t vertex)
+{
+    return (vertex / kVerticesPerSegment) * kCorners + kOffsets[vertex % kVerticesPerSegment];
+}
+
+std::vector<Ogre::Vector3> positions(const std::vector<Ogre::Vector4>& renderPositions)
+{
+    std::vector<Ogre::Vector3> out(segmentCount(renderPositions.size()) * kVerticesPerSegment);
+    for (std::size_t v = 0; v < out.size(); ++v) {
+        const Ogre::Vector4& p = renderPositions[sourceIndex(v)];
+        out[v] = Ogre::Vector3(p.x, p.y, p.z);
+    }
+    return out;
+}
+
+std::vector<Ogre::Vector3> centreNormals(const std::vector<Ogre::Vector3>& positions)
+{
+    std::vector<Ogre::Vector3> normals;
+    for (std::size_t s = 0; s + kVerticesPerSegment <= positions.size(); s += kVerticesPerSegment) {
+        long double cx = 0, cy = 0, cz = 0;
+        for (std::size_t v = s; v < s + kVerticesPerSegment; ++v) {
+            cx += positions[v].x;
+            cy += positions[v].y;
+            cz += positions[v].z;
+        }
+        cx /= kVerticesPerSegment;
+        cy /= kVerticesPerSegment;
+        cz /= kVerticesPerSegment;
+        for (std::size_t f = s; f < s + kVerticesPerSegment; f += 4) {
+            long double fx = 0, fy = 0, fz = 0;
+            for (std::size_t v = f; v < f + 4; ++v) {
+                fx += positions[v].x;
+                fy += positions[v].y;
+                fz += positions[v].z;
+            }
+            Ogre::Vector3 n(static_cast<float>(fx / 4 - cx), static_cast<float>(fy / 4 - cy),
+                            static_cast<float>(fz / 4 - cz));
+            n.normalise();
+            normals.push_back(n);
+        }
+    }
+    return normals;
+}
+
+std::vector<Ogre::Vector3> planeNormals(const std::vector<Ogre::Vector3>& positions)
+{
+    std::vector<Ogre::Vector3> normals;
+    for (std::size_t s = 0; s + kVerticesPerSegment <= positions.size(); s += kVerticesPerSegment) {
+        Ogre::Vector3 low = positions[s], high = positions[s];
+        for (std::size_t v = s; v < s + kVerticesPerSegment; ++v) {
+            low.makeFloor(positions[v]);
+            high.makeCeil(positions[v]);
+        }
+        const Ogre::Vector3 centre = (low + high) * 0.5f;
+        for (std::size_t f = s; f < s + kVerticesPerSegment; f += 4) {
+            Ogre::Vector3 n = Ogre::Plane(positions[f], positions[f + 1], positions[f + 2]).normal;
+            if ((-n - centre).length() > (n - centre).length())
+                n = -n;
+            n.normalise();
+            normals.push_back(n);
+        }
+    }
+    return normals;
+}
+
+std::vector<std::uint32_t> quadTriangles(std::size_t engineVertices)
+{
+    std::vector<std::uint32_t> triangles;
+    triangles.reserve(engineVertices / 4 * 6);
+    for (std::uint32_t b = 0; b + 4 <= engineVertices; b += 4)
+        triangles.insert(triangles.end(), {b, b + 1, b + 2, b + 2, b + 3, b});
+    return triangles;
+}
+
+} // namespace squareTube

@@ -1,0 +1,264 @@
+#include "shapes/sdvExtrude.h"
+
+#include "geometry/hyperbolic.h"
+
+#include <cmath>
+
+sdvExtrude::sdvExtrude(std::string shapeName, char axisIn, long double halfWidth, int heightIn, int deltaIn,
+                       long double scale)
+    : axisLetter(axisIn), half(halfWidth), height(heightIn), delta(deltaIn)
+{
+    name = std::move(shapeName);
+    axis = axisIn;
+    renderScale = scale;
+    typeName = "sdvExtrude";
+}
+
+// ---- Setters ------------------------------------------------------------------------
+
+void sdvExtrude::setMat(std::string material)
+{
+    mat = std::move(material);
+}
+
+void sdvExtrude::setHeight(int h)
+{
+    height = h;
+    fraction = 0;
+}
+
+sdvExtrude* sdvExtrude::setHeight(long double h)
+{
+    const long double whole = floorl(h);
+    height = static_cast<int>(whole);
+    fraction = h - whole;
+    return this;
+}
+
+sdvExtrude* sdvExtrude::setHeight(double h)
+{
+    const double whole = std::floor(h);
+    height = static_cast<int>(whole);
+    fraction = static_cast<long double>(h - whole);
+    return this;
+}
+
+sdvExtrude* sdvExtrude::setDelta(int d)
+{
+    delta = d;
+    return this;
+}
+
+sdvExtrude* sdvExtrude::setTexPerFace(bool value)
+{
+    texPerFace = value;
+    return this;
+}
+
+sdvExtrude* sdvExtrude::setTexRepeat(int repeat)
+{
+    texRepeat = repeat;
+    return this;
+}
+
+sdvExtrude* sdvExtrude::setBaseManually(std::vector<PlimoVector4> points)
+{
+    basePolygon = points;
+    workingBase = std::move(points);
+    count = static_cast<unsigned int>(workingBase.size());
+    return this;
+}
+
+void sdvExtrude::load(std::string, int, char*) {}
+
+// ---- Vertices -------------------------------------------------------------------------
+
+void sdvExtrude::appendRing(const sdvMatrix4& t)
+{
+    const std::size_t start = generatedVertices.size() - count;
+    for (std::size_t j = 0; j < count; ++j)
+        generatedVertices.push_back((t * generatedVertices[start + j]).divideW());
+    total += 2 * count;
+    vertexCount += static_cast<int>(count);
+}
+
+void sdvExtrude::create()
+{
+    total = 0;
+    vertexCount = 0;
+    const std::size_t n = std::min<std::size_t>(count, workingBase.size());
+    count = static_cast<unsigned int>(n);
+    if (baseInWorldUnits) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const PlimoVector4 p = workingBase[i];
+            workingBase[i] = PlimoVector4(signof(p.x) * eDistance2SdvDistance(p.x),
+                                          signof(p.y) * eDistance2SdvDistance(p.y),
+                                          signof(p.z) * eDistance2SdvDistance(p.z), 1);
+        }
+        baseInWorldUnits = false;
+    }
+    generatedVertices.assign(workingBase.begin(), workingBase.begin() + n);
+    vertexCount = static_cast<int>(n);
+
+    auto alongAxis = [this](long double r) {
+        sdvMatrix4 t;
+        if (axisLetter == 'x')
+            t.setTranslation(r, 0, 0);
+        else if (axisLetter == 'z')
+            t.setTranslation(0, 0, r);
+        else
+            t.setTranslation(0, r, 0);
+        return t;
+    };
+
+    if (n > 0 && height > 0 && delta > 0) {
+        const sdvMatrix4 t = alongAxis(eDistance2SdvDistance(wexmu::getmu() / static_cast<long double>(delta)));
+        for (int h = 0; h < height; ++h)
+            for (int d = 0; d < delta; ++d)
+                appendRing(t);
+    }
+    if (n > 0 && fraction > 0) {
+        const sdvMatrix4 t2 = alongAxis(eDistance2SdvDistance(fraction));
+        for (int d = 0; d < delta; ++d)
+            appendRing(t2);
+    }
+    currentVertices = generatedVertices;
+}
+
+// ---- Engine mesh -----------------------------------------------------------------------
+
+std::size_t sdvExtrude::quadVertexCount() const
+{
+    const std::size_t n = count;
+    if (n == 0 || renderPositions.size() < 2 * n)
+        return 0;
+    return (renderPositions.size() / n - 1) * n * 4; // one band per pair of whole neighbouring rings
+}
+
+void sdvExtrude::buildBandPositionsAndNormals()
+{
+    const std::size_t n = count;
+    if (n == 0)
+        return;
+    const std::size_t limit = engineVertexCount();
+    const Ogre::Vector4* r = renderPositions.data();
+
+    // Sum of one ring's render positions, in extended precision.
+    struct Sum {
+        long double x = 0, y = 0, z = 0;
+    };
+    auto ringSum = [&](std::size_t start) {
+        Sum s;
+        for (std::size_t k = start; k < start + n; ++k) {
+            s.x += r[k].x;
+            s.y += r[k].y;
+            s.z += r[k].z;
+        }
+        return s;
+    };
+
+    std::size_t v = 0;
+    Sum lower = ringSum(0);
+    for (std::size_t i = 0; i + 2 * n <= renderPositions.size() && v + 4 * n <= limit; i += n) {
+        // The band's 4n vertices hold every point of its two rings twice.
+        const Sum upper = ringSum(i + n);
+        const long double bandVertices = static_cast<long double>(4 * n);
+        const long double mx = 2 * (lower.x + upper.x) / bandVertices;
+        const long double my = 2 * (lower.y + upper.y) / bandVertices;
+        const long double mz = 2 * (lower.z + upper.z) / bandVertices;
+        lower = upper;
+
+        // Quad t: ring point t, its twin one ring up, the twin's neighbour, the
+        // neighbour; the last quad closes the ring. Its normal runs from the
+        // band's centre through the quad's centre.
+        for (std::size_t t = 0; t < n; ++t) {
+            const std::size_t next = t + 1 < n ? t + 1 : 0;
+            const Ogre::Vector4& a = r[i + t];
+            const Ogre::Vector4& b = r[i + t + n];
+            const Ogre::Vector4& c = r[i + next + n];
+            const Ogre::Vector4& d = r[i + next];
+            const long double qx = (static_cast<long double>(a.x) + b.x + c.x + d.x) * 0.25L;
+            const long double qy = (static_cast<long double>(a.y) + b.y + c.y + d.y) * 0.25L;
+            const long double qz = (static_cast<long double>(a.z) + b.z + c.z + d.z) * 0.25L;
+            Ogre::Vector3 normal(static_cast<float>(qx - mx), static_cast<float>(qy - my),
+                                 static_cast<float>(qz - mz));
+            normal.normalise();
+            for (const Ogre::Vector4* corner : {&a, &b, &c, &d}) {
+                float* out = &engineVertices[v++ * kFloatsPerVertex];
+                out[0] = corner->x;
+                out[1] = corner->y;
+                out[2] = corner->z;
+                out[3] = normal.x;
+                out[4] = normal.y;
+                out[5] = normal.z;
+            }
+        }
+    }
+}
+
+void sdvExtrude::buildTexCoords()
+{
+    const std::size_t n = count;
+    const std::size_t vertices = engineVertexCount();
+    if (n == 0 || vertices == 0)
+        return;
+    const std::size_t bands = vertices / (4 * n);
+    // Only whole height units count; a shape of fractional height alone spreads
+    // the texture over its bands instead of dividing by zero.
+    const int units = delta * height;
+    const float k = units != 0 ? static_cast<float>(texRepeat) / static_cast<float>(units)
+                               : static_cast<float>(texRepeat) / static_cast<float>(bands);
+    const float du = 1.0f / static_cast<float>(n);
+    float e = 0;
+    std::size_t v = 0;
+    for (std::size_t b = 0; b < bands; ++b) {
+        for (std::size_t t = 0; t < n; ++t) {
+            if (texPerFace) {
+                setEngineTexCoord(v++, e, 0);
+                setEngineTexCoord(v++, e + k, 0);
+                setEngineTexCoord(v++, e + k, 1);
+                setEngineTexCoord(v++, e, 1);
+            } else {
+                const float u0 = static_cast<float>(t) * du;
+                const float u1 = static_cast<float>(t + 1) * du;
+                setEngineTexCoord(v++, u0, e);
+                setEngineTexCoord(v++, u0, e + k);
+                setEngineTexCoord(v++, u1, e + k);
+                setEngineTexCoord(v++, u1, e);
+            }
+        }
+        e += k;
+        if (!texPerFace && e >= 1)
+            e -= 1;
+    }
+}
+
+std::vector<std::uint32_t> sdvExtrude::quadTriangles() const
+{
+    const std::size_t vertices = engineVertexCount();
+    std::vector<std::uint32_t> out;
+    out.reserve(vertices / 4 * 6);
+    for (std::uint32_t b = 0; b + 3 < vertices; b += 4) {
+        out.insert(out.end(), {b, b + 1, b + 2, b + 2, b + 3, b});
+    }
+    return out;
+}
+
+void sdvExtrude::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
+{
+    drawn = true;
+    projectCurrentVertices(true);
+    updateCollisionOutline(count);
+    resizeEngineVertices(quadVertexCount());
+    buildBandPositionsAndNormals();
+    buildTexCoords();
+    buildEngineMesh(parent, sceneManager, mat, quadTriangles());
+}
+
+void sdvExtrude::redraw(bool depthMode)
+{
+    projectCurrentVertices(depthMode);
+    updateCollisionOutline(count);
+    buildBandPositionsAndNormals();
+    uploadEngineVertices();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The owner of every shape of the current world. The viewer stays at the
+// origin: steps and turns move the whole world around it, are recorded in the
+// world-transform registry, and every frame each shape is recomputed from its
+// rest vertices with the accumulated matrix of its kind. Also keeps the control
+// points with their matrix snapshots.
+//
+// Shapes are created with new by the world builders; the manager keeps them
+// but never deletes them: destroyAll only removes their engine objects.
+
+#include "geometry/PlimoVector4.h"
+#include "geometry/sdvMatrix4.h"
+
+#include <OgreQuaternion.h>
+
+#include <string>
+#include <vector>
+
+namespace Ogre {
+class Camera;
+class SceneManager;
+class SceneNode;
+}
+
+class sdvShape;
+
+class sdvMeshManager {
+public:
+    explicit sdvMeshManager(Ogre::SceneNode* node);
+
+    std::vector<sdvShape*> shapes;               // registration order
+    std::vector<std::string> names;              // parallel to shapes
+    std::vector<sdvShape*> controlShapes;        // marker of each control point
+    std::vector<sdvMatrix4> viewSnapshots;       // view matrix of each control point
+    std::vector<sdvMatrix4> viewInverseSnapshots;
+    int activeControl = -1;                      // owned by the frame listener
+    Ogre::SceneNode* node;                       // carries every shape, not owned
+    Ogre::Quaternion savedOrientation;
+    Ogre::Camera* camera = nullptr;              // set by the frame listener
+
+    void add(sdvShape* shape, std::string name, bool flag);
+    sdvShape* get(std::string name);
+    sdvShape* get(int i);
+    void del(int i);
+    void del(std::string name);
+    void destroyAll(Ogre::SceneManager* sceneManager);
+
+    void updateAll();
+    void prepareForWorking();
+    void prepareForRendering();
+
+    void moveAll(PlimoVector4 v, bool record);
+    void moveAllNotCreate(PlimoVector4 v, bool record);
+    void originRotateAll(PlimoVector4 axis, long double degrees, bool record);
+    void originNodeRotateAll(PlimoVector4 axis, long double degrees, bool record);
+    void matrixMove(PlimoVector4 v);
+    void moveAllCamera(PlimoVector4 v, bool record);
+    void originRotateAllCamera(PlimoVector4 axis, long double degrees, bool record);
+    void originRotateAllCameraAbove(PlimoVector4 axis, long double degrees, Ogre::SceneNode* turned,
+                                    Ogre::SceneNode* offset, bool record);
+    void moveAllCameraAlt(PlimoVector4 v, bool flag);
+
+    void addPtoControl(sdvShape* marker);
+    void addPtoControlMat(sdvMatrix4 view, sdvMatrix4 viewInverse);
+    void delPtoControlAll();
+
+private:
+    void restoreOrientation();
+};

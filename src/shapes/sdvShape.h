@@ -1,0 +1,188 @@
+#pragma once
+// The base of every shape: the hyperbolic vertex lists of one object of the
+// world, the engine objects that show it, the placement moves used while a
+// world is built and the per-frame operations the mesh manager drives.
+//
+// A kind supplies create() (how the vertices are generated) and draw()/redraw()
+// (how they become an engine mesh); the projection into render positions and
+// the engine mesh plumbing are shared here as protected helpers, since every
+// kind projects the same way.
+//
+// Calling order: kind constructor; setters and the base polygon; create();
+// placement moves (translate, originRotate); draw(); sdvMeshManager::add();
+// then every world frame prepareForWorking(), update(), multiplyByMatrix()
+// (multiplyByMatrixCummulative() for shapes with an agent), prepareForRendering();
+// destroy() at world teardown.
+
+#include "geometry/PlimoVector4.h"
+#include "geometry/sdvMatrix4.h"
+
+#include <OgreHardwareVertexBuffer.h>
+#include <OgrePrerequisites.h>
+#include <OgreVector.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Ogre {
+class Entity;
+class SceneManager;
+class SceneNode;
+class SubMesh;
+}
+
+class VrnEnemyAI;
+
+class sdvShape {
+public:
+    // Render positions longer than this are cut back to it.
+    static constexpr float kRenderCut = 200.0f;
+    // Half-size of the fixed box every shape mesh claims as its bounds.
+    static constexpr float kMeshHalfBounds = 16.0f;
+    // Floats per engine vertex: position (3), normal (3), texture coordinates (2).
+    static constexpr std::size_t kFloatsPerVertex = 8;
+
+    sdvShape();
+    virtual ~sdvShape();
+    sdvShape(const sdvShape&) = delete;
+    sdvShape& operator=(const sdvShape&) = delete;
+
+    // ---- Data ------------------------------------------------------------
+    std::vector<PlimoVector4> basePolygon;       // as given to setBaseManually, world units
+    std::vector<PlimoVector4> workingBase;       // converted to Klein by the first create()
+    std::vector<PlimoVector4> generatedVertices; // what create() built
+    std::vector<PlimoVector4> currentVertices;   // as placed now; what gets projected
+    std::vector<PlimoVector4> restVertices;      // captured once; every frame starts from it
+    std::vector<Ogre::Vector4> renderPositions;  // one (x, y, z, 1) per current vertex
+    std::vector<Ogre::Vector4> collisionOutline; // first ring's render positions (axis 'y')
+    bool isCollide = true;
+    int vertexCount = 0;
+    long double renderScale = 10;
+    Ogre::SceneNode* sceneNode = nullptr;        // made by draw()
+    Ogre::Entity* entity = nullptr;              // made by draw(), bears the shape's name
+    std::string name;
+    std::string typeName;
+    std::string interactFile = "SDV-NOINTERACTION";
+    char axis = 'y';
+    bool baseInWorldUnits = true;
+    bool drawn = false;
+    unsigned int queryFlags = 16;
+    Ogre::HardwareVertexBufferSharedPtr vertexBuffer;
+    Ogre::MeshPtr mesh;
+    Ogre::SubMesh* subMesh = nullptr;
+    bool centreCulling = false;                  // nothing switches it on
+    PlimoVector4 opCenter;
+    long double cullingRadius = 0.9977L;
+    // Imported models only.
+    std::vector<PlimoVector4> fileVertices;      // moved with the current vertices
+    std::vector<PlimoVector4> modelVertices;
+    std::vector<std::uint32_t> indexList;        // wide enough for any vertex count
+    std::vector<PlimoVector4> cornerNormals;
+    std::vector<PlimoVector4> textureVertices;
+    std::vector<PlimoVector4> cornerTexCoords;
+    std::vector<int> faceVertexIndices;
+    bool registered = true;                      // written by sdvMeshManager::add, read by nothing
+    VrnEnemyAI* ai = nullptr;                    // owned
+    std::vector<PlimoVector4> savedCurrentVertices; // zero pose for returnZero()
+    std::vector<PlimoVector4> savedFileVertices;
+    std::string questionFile;                    // dialog of the question-mark pointer
+
+    // The interleaved engine vertex stream (kFloatsPerVertex floats a vertex),
+    // kept on the CPU and uploaded whole on every redraw.
+    std::vector<float> engineVertices;
+
+    // ---- Virtual operations ---------------------------------------------
+    virtual void load(std::string path, int size, char* order) = 0;
+    virtual void create() = 0;
+    virtual void draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager) = 0;
+    virtual void redraw(bool depthMode) = 0;
+    virtual void trMove(PlimoVector4 v, std::string order, bool redrawAfter);
+    virtual void translateMove(PlimoVector4 v, std::string order, bool redrawAfter);
+    virtual void translate(PlimoVector4 v, std::string order);
+    virtual void translateOrig(PlimoVector4 v, std::string order);
+    virtual void multiplyByMatrixCummulative(const sdvMatrix4& m);
+    virtual void prepareForRendering(bool depthMode);
+    virtual void prepareForWorking();
+    virtual void translate(Ogre::Vector4 v, std::string order);
+    virtual void translate(Ogre::Vector3 v, std::string order);
+    virtual void multiplyByMatrix(const sdvMatrix4& m);
+    virtual void rotate(PlimoVector4 axisPoint, long double degrees);
+    virtual void originRotate(PlimoVector4 axisPoint, long double degrees);
+    virtual void originNodeRotate(PlimoVector4 axisPoint, long double degrees);
+    virtual void inverseOrder();
+    virtual bool checkInverseOrder();
+    virtual void destroy(Ogre::SceneManager* sceneManager);
+
+    // ---- Setters and agent ----------------------------------------------
+    sdvShape* setEntflag(unsigned int flags);
+    sdvShape* setIsCollide(bool value);
+    void setInteractFile(std::string file);
+    sdvShape* setOpCenter(PlimoVector4 point, bool flag);
+    void createAI();
+    void update();
+    void returnZero();
+
+    // ---- Shared helpers -------------------------------------------------
+    // The letters x, y, z in the order of a move: the first three characters of
+    // order when they hold all three letters, else "zxy".
+    static std::string letterSequence(const std::string& order);
+
+    // The render position of a Klein point (w = 1): times its hyperbolic
+    // distance from the origin when depthFactor, times renderScale, cut back to
+    // length kRenderCut. A point on or outside the unit ball that takes the
+    // factor lies at infinite distance: it goes to its direction times
+    // kRenderCut, or stays at the origin when it has no direction.
+    static Ogre::Vector4 renderPosition(const PlimoVector4& klein, bool depthFactor, long double renderScale);
+
+    // Engine names.
+    std::string meshName() const { return name + ".mesh"; }
+    std::string nodeName() const { return name + "Node"; }
+
+protected:
+    // Brings every current vertex to w = 1 in place and refills the render
+    // positions from them.
+    void projectCurrentVertices(bool depthFactor);
+    // When isCollide: empties the outline and, for axis 'y', fills it with the
+    // first ringSize render positions. Left alone otherwise.
+    void updateCollisionOutline(std::size_t ringSize);
+
+    // Engine vertex stream access (vertex i of engineVertices).
+    void resizeEngineVertices(std::size_t count) { engineVertices.assign(count * kFloatsPerVertex, 0.0f); }
+    std::size_t engineVertexCount() const { return engineVertices.size() / kFloatsPerVertex; }
+    void setEnginePosition(std::size_t i, const Ogre::Vector4& p)
+    {
+        float* v = &engineVertices[i * kFloatsPerVertex];
+        v[0] = p.x;
+        v[1] = p.y;
+        v[2] = p.z;
+    }
+    void setEngineNormal(std::size_t i, const Ogre::Vector3& n)
+    {
+        float* v = &engineVertices[i * kFloatsPerVertex + 3];
+        v[0] = n.x;
+        v[1] = n.y;
+        v[2] = n.z;
+    }
+    void setEngineTexCoord(std::size_t i, float u, float v)
+    {
+        float* t = &engineVertices[i * kFloatsPerVertex + 6];
+        t[0] = u;
+        t[1] = v;
+    }
+
+    // Builds the manual mesh "name.mesh" in group "Custom" (created when
+    // absent) from engineVertices and the triangle list, with the fixed bounds
+    // and the material, then the entity (query flags, visibility flags 1) and
+    // the child node "nameNode" of parent. Indices are 16-bit unless the vertex
+    // count needs 32.
+    void buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager, const std::string& material,
+                         const std::vector<std::uint32_t>& triangles);
+    // Uploads engineVertices whole into the vertex buffer (discarding what it
+    // held) and sets the fixed bounds again.
+    void uploadEngineVertices();
+
+    // The step of one letter of a move: false when the component is 0.
+    static bool axisStep(char letter, const PlimoVector4& v, sdvMatrix4& step);
+    static void applyTo(const sdvMatrix4& m, std::vector<PlimoVector4>& points);
+};

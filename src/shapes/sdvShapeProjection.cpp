@@ -1,0 +1,193 @@
+// Projection of a shape's Klein vertices into render positions and the hand-built
+// engine mesh that shows them.
+
+#include "shapes/sdvShape.h"
+
+#include "geometry/hyperbolic.h"
+
+#include <OgreEntity.h>
+#include <OgreHardwareBufferManager.h>
+#include <OgreMesh.h>
+#include <OgreMeshManager.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSubMesh.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char* const kMeshGroup = "Custom";
+
+// Where a point at infinite distance ends up: its direction at the cut length,
+// or the origin when it has none.
+Ogre::Vector4 atTheCut(long double x, long double y, long double z)
+{
+    const long double len = sqrtl(x * x + y * y + z * z);
+    if (!(len > 0) || !std::isfinite(len))
+        return Ogre::Vector4(0, 0, 0, 1);
+    const long double s = sdvShape::kRenderCut / len;
+    return Ogre::Vector4(static_cast<float>(x * s), static_cast<float>(y * s), static_cast<float>(z * s), 1);
+}
+
+void setFixedBounds(const Ogre::MeshPtr& mesh)
+{
+    const float h = sdvShape::kMeshHalfBounds;
+    const Ogre::AxisAlignedBox box(-h, -h, -h, h, h, h);
+    mesh->_setBounds(box, true);
+    mesh->_setBoundingSphereRadius((box.getMaximum() - box.getMinimum()).length() / 2);
+}
+
+} // namespace
+
+namespace {
+
+// Scale, convert to single precision and cut back to the cut length.
+inline Ogre::Vector4 scaledAndCut(long double x, long double y, long double z, long double renderScale)
+{
+    x *= renderScale;
+    y *= renderScale;
+    z *= renderScale;
+    Ogre::Vector3 p(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    // sqrt is monotonic and exact at 200, so the squared length rules out the
+    // cut for most points without taking the root.
+    if (p.squaredLength() > sdvShape::kRenderCut * sdvShape::kRenderCut) {
+        const float len = p.length();
+        if (len > sdvShape::kRenderCut) {
+            if (!std::isfinite(len))
+                return atTheCut(x, y, z);
+            p.normalise();
+            p *= sdvShape::kRenderCut;
+        }
+    }
+    return Ogre::Vector4(p.x, p.y, p.z, 1);
+}
+
+// The depth-factor projection: the point times its hyperbolic distance from
+// the origin, the kernel's sdvD evaluated on the same expression.
+inline Ogre::Vector4 depthScaled(long double x, long double y, long double z, long double renderScale)
+{
+    const long double rest = 1 - x * x - y * y - z * z;
+    if (!(rest > 0))
+        return atTheCut(x, y, z); // on or outside the unit ball: infinitely far
+    const long double d = sdv::acoshl(1 / sqrtl(rest));
+    if (!std::isfinite(d))
+        return atTheCut(x, y, z);
+    return scaledAndCut(x * d, y * d, z * d, renderScale);
+}
+
+} // namespace
+
+Ogre::Vector4 sdvShape::renderPosition(const PlimoVector4& klein, bool depthFactor, long double renderScale)
+{
+    return depthFactor ? depthScaled(klein.x, klein.y, klein.z, renderScale)
+                       : scaledAndCut(klein.x, klein.y, klein.z, renderScale);
+}
+
+void sdvShape::projectCurrentVertices(bool depthFactor)
+{
+    const std::size_t n = currentVertices.size();
+    renderPositions.resize(n);
+    const long double scale = renderScale;
+    PlimoVector4* v = currentVertices.data();
+    Ogre::Vector4* out = renderPositions.data();
+    if (depthFactor) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (v[i].w != 1)
+                v[i] = v[i].divideW();
+            out[i] = depthScaled(v[i].x, v[i].y, v[i].z, scale);
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (v[i].w != 1)
+                v[i] = v[i].divideW();
+            out[i] = scaledAndCut(v[i].x, v[i].y, v[i].z, scale);
+        }
+    }
+}
+
+void sdvShape::updateCollisionOutline(std::size_t ringSize)
+{
+    if (!isCollide)
+        return;
+    collisionOutline.clear();
+    if (axis != 'y')
+        return;
+    const std::size_t n = std::min(ringSize, renderPositions.size());
+    collisionOutline.assign(renderPositions.begin(), renderPositions.begin() + n);
+}
+
+void sdvShape::buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager,
+                               const std::string& material, const std::vector<std::uint32_t>& triangles)
+{
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (!groups.resourceGroupExists(kMeshGroup))
+        groups.createResourceGroup(kMeshGroup);
+
+    const std::size_t vertices = engineVertexCount();
+    // The engine cannot make empty buffers; an empty shape keeps one unused slot.
+    const std::size_t vertexSlots = std::max<std::size_t>(vertices, 1);
+    const std::size_t indexSlots = std::max<std::size_t>(triangles.size(), 1);
+
+    mesh = Ogre::MeshManager::getSingleton().createManual(meshName(), kMeshGroup);
+    subMesh = mesh->createSubMesh();
+    subMesh->useSharedVertices = false;
+
+    auto* data = new Ogre::VertexData();
+    subMesh->vertexData = data;
+    data->vertexStart = 0;
+    data->vertexCount = vertices;
+
+    Ogre::VertexDeclaration* decl = data->vertexDeclaration;
+    std::size_t offset = 0;
+    offset += decl->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION).getSize();
+    offset += decl->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_NORMAL).getSize();
+    decl->addElement(0, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
+    decl->sort();
+
+    // Rewritten whole every frame, so a dynamic buffer filled under a discarding
+    // lock: the engine never waits for the frame still drawing from it.
+    vertexBuffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
+        decl->getVertexSize(0), vertexSlots, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE, false);
+    uploadEngineVertices();
+    data->vertexBufferBinding->setBinding(0, vertexBuffer);
+
+    const bool wide = vertices > 65535;
+    Ogre::IndexData* index = subMesh->indexData;
+    index->indexStart = 0;
+    index->indexCount = triangles.size();
+    index->indexBuffer = Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(
+        wide ? Ogre::HardwareIndexBuffer::IT_32BIT : Ogre::HardwareIndexBuffer::IT_16BIT, indexSlots,
+        Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, false);
+    if (!triangles.empty()) {
+        if (wide) {
+            index->indexBuffer->writeData(0, triangles.size() * sizeof(std::uint32_t), triangles.data(), true);
+        } else {
+            const std::vector<std::uint16_t> narrow(triangles.begin(), triangles.end());
+            index->indexBuffer->writeData(0, narrow.size() * sizeof(std::uint16_t), narrow.data(), true);
+        }
+    }
+
+    setFixedBounds(mesh);
+    subMesh->setMaterialName(material, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    mesh->load();
+
+    entity = sceneManager->createEntity(name, mesh);
+    entity->setQueryFlags(queryFlags);
+    entity->setVisibilityFlags(1);
+    sceneNode = parent->createChildSceneNode(nodeName(), Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    sceneNode->attachObject(entity);
+}
+
+void sdvShape::uploadEngineVertices()
+{
+    if (!vertexBuffer)
+        return;
+    const std::size_t bytes = std::min(engineVertices.size() * sizeof(float), vertexBuffer->getSizeInBytes());
+    if (bytes > 0)
+        vertexBuffer->writeData(0, bytes, engineVertices.data(), true);
+    if (mesh)
+        setFixedBounds(mesh);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Fixture and helpers shared by the shape tests: a headless engine with the
+// scale and the world-transform registry reset, a parent node for drawn
+// shapes, and read-back of a drawn shape's engine buffers.
+
+#include "HeadlessEngine.h"
+
+#include "geometry/hyperbolic.h"
+#include "geometry/sdvMainGlobals.h"
+#include "shapes/sdvShape.h"
+
+#include <OgreHardwareIndexBuffer.h>
+#include <OgreHardwareVertexBuffer.h>
+#include <OgreMesh.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSubMesh.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+class ShapeTest : public HeadlessEngineTest {
+protected:
+    void SetUp() override
+    {
+        wexmu::setmu(0.5L);
+        sdvMainGlobals* g = sdvMainGlobals::Instance();
+        *g->worldTrs = sdvWorldTrs();
+        g->depthMode = false;
+        g->frameTime = 0;
+        parent = scene()->getRootSceneNode()->createChildSceneNode("sdvNode");
+    }
+    void TearDown() override
+    {
+        wexmu::setmu(0.5L);
+        *sdvMainGlobals::Instance()->worldTrs = sdvWorldTrs();
+        sdvMainGlobals::Instance()->depthMode = false;
+    }
+
+    sdvWorldTrs& registry() { return *sdvMainGlobals::Instance()->worldTrs; }
+
+    Ogre::SceneNode* parent = nullptr;
+};
+
+// One engine vertex as read back from a shape's vertex buffer.
+struct EngineVertex {
+    Ogre::Vector3 position;
+    Ogre::Vector3 normal;
+    float u = 0, v = 0;
+};
+
+inline std::vector<EngineVertex> readVertices(const sdvShape& shape)
+{
+    const Ogre::VertexData* data = shape.subMesh->vertexData;
+    std::vector<float> raw(data->vertexCount * sdvShape::kFloatsPerVertex);
+    if (!raw.empty())
+        shape.vertexBuffer->readData(0, raw.size() * sizeof(float), raw.data());
+    std::vector<EngineVertex> out(data->vertexCount);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float* f = &raw[i * sdvShape::kFloatsPerVertex];
+        out[i].position = Ogre::Vector3(f[0], f[1], f[2]);
+        out[i].normal = Ogre::Vector3(f[3], f[4], f[5]);
+        out[i].u = f[6];
+        out[i].v = f[7];
+    }
+    return out;
+}
+
+inline std::vector<std::uint32_t> readIndices(const sdvShape& shape)
+{
+    const Ogre::IndexData* index = shape.subMesh->indexData;
+    std::vector<std::uint32_t> out(index->indexCount);
+    if (out.empty())
+        return out;
+    if (index->indexBuffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT) {
+        index->indexBuffer->readData(0, out.size() * 4, out.data());
+    } else {
+        std::vector<std::uint16_t> narrow(out.size());
+        index->indexBuffer->readData(0, narrow.size() * 2, narrow.data());
+        out.assign(narrow.begin(), narrow.end());
+    }
+    return out;
+}
+
+// A square base of half-side h around the y axis, in world units.
+inline std::vector<PlimoVector4> squareBase(long double h)
+{
+    return {PlimoVector4(h, 0, h), PlimoVector4(-h, 0, h), PlimoVector4(-h, 0, -h), PlimoVector4(h, 0, -h)};
+}
+
+inline std::vector<PlimoVector4> polygonBase(int points, long double radius)
+{
+    std::vector<PlimoVector4> out;
+    for (int i = 0; i < points; ++i) {
+        const long double a = 2 * 3.14159265358979323846L * i / points;
+        out.emplace_back(radius * cosl(a), 0, radius * sinl(a));
+    }
+    return out;
+}
+
+// World length between two Klein points along a line through the origin.
+inline long double worldLengthFromOrigin(const PlimoVector4& p)
+{
+    return sdvDistance2EDistance(sqrtl(p.plimosqlen()));
+}
