@@ -66,13 +66,18 @@ inline Ogre::Vector4 scaledAndCut(long double x, long double y, long double z, l
 }
 
 // The depth-factor projection: the point times its hyperbolic distance from
-// the origin, the kernel's sdvD evaluated on the same expression.
+// the origin. With r the Klein length and c = 1/sqrt(1 - r^2), the distance
+// acosh(c) = log(c + sqrt(c^2 - 1)) is log((1 + r) / sqrt(1 - r^2)): one
+// logarithm, no cancellation near r = 0, and 1 - r^2 is kept in extended
+// precision so that points near the rim keep their distance.
 inline Ogre::Vector4 depthScaled(long double x, long double y, long double z, long double renderScale)
 {
+    const long double sq = x * x + y * y + z * z;
     const long double rest = 1 - x * x - y * y - z * z;
     if (!(rest > 0))
         return atTheCut(x, y, z); // on or outside the unit ball: infinitely far
-    const long double d = sdv::acoshl(1 / sqrtl(rest));
+    const double r = std::sqrt(static_cast<double>(sq));
+    const long double d = std::log((1 + r) / std::sqrt(static_cast<double>(rest)));
     if (!std::isfinite(d))
         return atTheCut(x, y, z);
     return scaledAndCut(x * d, y * d, z * d, renderScale);

@@ -1,0 +1,169 @@
+#include "app/ExampleApplication.h"
+
+#include "app/frameLoop.h"
+#include "app/pluginList.h"
+#include "platform/plimoMacBundlePath.h"
+
+#include <Bites/OgreWindowEventUtilities.h>
+#include <OgreLogManager.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreTextureManager.h>
+#include <OgreTimer.h>
+#include <Overlay/OgreOverlaySystem.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Progress lines of the start-up road: written and flushed at once.
+void say(const char* line)
+{
+    std::fputs(line, stdout);
+    std::fflush(stdout);
+}
+
+// The engine side of the frame loops: one root, one window, one listener.
+class EngineLoopPort : public FrameLoopPort {
+public:
+    EngineLoopPort(Ogre::Root& root, Ogre::RenderWindow& window, ExampleFrameListener& listener)
+        : root_(root), window_(window), listener_(listener)
+    {
+    }
+    void pumpMessages() override { OgreBites::WindowEventUtilities::messagePump(); }
+    std::uint64_t milliseconds() override { return root_.getTimer()->getMilliseconds(); }
+    bool windowClosed() override { return window_.isClosed(); }
+    bool windowActiveAndVisible() override { return window_.isActive() && window_.isVisible(); }
+    bool updateListener(const Ogre::FrameEvent& event) override { return listener_.updateOneFrame(event); }
+    void renderOneFrame() override { root_.renderOneFrame(); }
+
+private:
+    Ogre::Root& root_;
+    Ogre::RenderWindow& window_;
+    ExampleFrameListener& listener_;
+};
+
+} // namespace
+
+ExampleApplication::ExampleApplication()
+{
+    mResourcePath = macBundlePath_plimo() + "/Contents/MacOS/";
+    // The log is made here, before the first root, so that the second root
+    // appends to it instead of starting it anew.
+    mLogManager = new Ogre::LogManager();
+    mLogManager->createLog(mResourcePath + "Ogre.log", true, false, false);
+}
+
+ExampleApplication::~ExampleApplication()
+{
+    delete mFrameListener;
+    deleteRoot();
+    delete mLogManager;
+}
+
+void ExampleApplication::createRoot()
+{
+    // No configuration file; the bundle's plugin list is loaded once the root stands.
+    mRoot = new Ogre::Root("", "", mResourcePath + "Ogre.log");
+    loadPluginList(*mRoot, macBundlePath_plimo() + "/Contents/MacOS/plugins.cfg");
+    // Overlays are a component of their own, one per root, made before any
+    // resource group is initialised.
+    mOverlaySystem = new Ogre::OverlaySystem();
+}
+
+void ExampleApplication::deleteRoot()
+{
+    for (Ogre::RenderWindow* window : mPumpedWindows)
+        OgreBites::WindowEventUtilities::_removeRenderWindow(window);
+    mPumpedWindows.clear();
+    delete mOverlaySystem;
+    mOverlaySystem = nullptr;
+    delete mRoot;
+    mRoot = nullptr;
+}
+
+bool ExampleApplication::StartupSetup() { return setupPhase(kStartupPhase); }
+
+bool ExampleApplication::setup() { return setupPhase(kMainPhase); }
+
+bool ExampleApplication::setupPhase(int phase)
+{
+    createRoot();
+    setupResources();
+    const bool configured = configurePlimo(phase);
+    say("setup01\n");
+    if (!configured)
+        return false;
+    mPumpedWindows.push_back(phase == kStartupPhase ? mWindow2 : mWindow);
+    OgreBites::WindowEventUtilities::_addRenderWindow(mPumpedWindows.back());
+    say("setup02\n");
+    chooseSceneManager(phase);
+    say("setup03\n");
+    createCamera(phase);
+    say("setup04\n");
+    createViewports(phase);
+    say("setup05\n");
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(5);
+    say("setup06\n");
+    createResourceListener();
+    say("setup07\n");
+    loadResources();
+    say("setup08\n");
+    if (phase == kMainPhase)
+        createScene();
+    say("setup09\n");
+    if (phase == kStartupPhase)
+        createStartupListener();
+    else
+        createFrameListener();
+    say("setup D0ne\n");
+    return true;
+}
+
+// Hands the start-up phase back before the second root is made; the engine
+// allows one root at a time, and its first GL window cannot be destroyed
+// while that root lives on.
+void ExampleApplication::releaseStartupPhase()
+{
+    mFrameListener2->windowClosed(mWindow2); // its devices read the window about to go
+    OgreBites::WindowEventUtilities::removeWindowEventListener(mWindow2, mFrameListener2);
+    OgreBites::WindowEventUtilities::_removeRenderWindow(mWindow2);
+    mPumpedWindows.erase(std::remove(mPumpedWindows.begin(), mPumpedWindows.end(), mWindow2), mPumpedWindows.end());
+    mRoot->removeFrameListener(mFrameListener2);
+    mSceneMgr2->removeRenderQueueListener(mOverlaySystem);
+    delete mOverlaySystem;
+    mOverlaySystem = nullptr;
+    mRoot->destroyRenderTarget(mWindow2);
+    delete mRoot;
+    mRoot = nullptr;
+    mWindow2 = nullptr;
+    mCamera2 = nullptr;
+    mSceneMgr2 = nullptr;
+}
+
+bool ExampleApplication::go()
+{
+    if (!StartupSetup())
+        return false;
+    EngineLoopPort startupPort(*mRoot, *mWindow2, *mFrameListener2);
+    const LoopResult startup = runStartupLoop(startupPort);
+    if (startup.end == LoopEnd::WindowClosed)
+        return true; // the user closed the start-up window: the run ends there
+
+    mVideoMode = mFrameListener2->chosenResolution;
+    mFsaa = mFrameListener2->chosenQuality;
+    mFullScreen = mFrameListener2->chosenFullScreen;
+
+    std::printf("\nAbout to Destroy mWindow2");
+    releaseStartupPhase();
+    std::printf("\nmWindow2 Destroyed");
+
+    if (!setup())
+        return false;
+    EngineLoopPort mainPort(*mRoot, *mWindow, *mFrameListener);
+    runMainLoop(mainPort, startup.lastPassTime);
+    destroyScene();
+    return true;
+}

@@ -1,0 +1,195 @@
+// The real program, started from its staged bundle in a private X server and
+// driven with key presses like a user would.
+
+#include "XvfbSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+const std::string kMacOS = KW_BUNDLE_DIR "/Contents/MacOS";
+const std::string kProgram = kMacOS + "/kleinwalk";
+const std::string kWindowName = "OGRE Render Window";
+
+std::size_t count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+bool waitForCount(const std::string& file, const std::string& text, std::size_t n, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (count(readFile(file), text) >= n)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// Share of the screen whose colour is within 12 of (r, g, b).
+double share(const RgbImage& shot, int r, int g, int b)
+{
+    if (shot.empty())
+        return 0;
+    return 1.0 - shot.differingShare(0, 0, shot.width, shot.height, r, g, b, 12);
+}
+
+// Screenshots until one shows enough of the colour, or the tries run out.
+RgbImage shotShowing(const XvfbSession& x, const std::string& path, int r, int g, int b, double atLeast)
+{
+    RgbImage shot;
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        shot = x.screenshot(path);
+        if (share(shot, r, g, b) >= atLeast)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return shot;
+}
+
+// Colours of the bundle's media as they reach the screen.
+constexpr int kGrey[3] = {89, 89, 89};        // sdv/justGrey
+constexpr int kHighlight[3] = {191, 140, 38}; // sdv/justGreyHigh
+constexpr int kPrism[3] = {26, 191, 64};      // Sondravela/todoverde
+
+// The environment of the program on display x. In the sanitizer build the
+// engine's PNG codec frees image memory with a mismatched deallocator; that
+// report is the engine's, so it is switched off for the program.
+std::map<std::string, std::string> programEnvironment(const XvfbSession& x)
+{
+    auto env = x.environment();
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env["ASAN_OPTIONS"] = std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
+    return env;
+}
+
+// Presses one key in the program's window, once the window is there. The
+// outcome is checked by what the program does: a key that closes the window
+// may leave xdotool's key release without a window and failing.
+bool pressKey(const XvfbSession& x, const std::string& key)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (x.xdotool({"search", "--name", kWindowName}) == 0) {
+            x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "key", key});
+            // Keys closer than the menu's key lock would be ignored.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithThePrismAndEscapeEndsTheRun)
+{
+    XvfbSession x(1280, 1024);
+    ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+    Process::Options options;
+    options.workingDir = kMacOS;
+    options.env = programEnvironment(x);
+    options.stdoutPath = artefactDir() + "/kleinwalk-run.out";
+    options.stderrPath = artefactDir() + "/kleinwalk-run.err";
+    Process program({kProgram}, options);
+
+    ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 60000)) << readFile(options.stderrPath);
+    const std::string phaseOne = readFile(options.stdoutPath);
+    for (const char* line : {"plimoConfig OGLSelected 02", "\nVideo Mode 640 x 480", "\nFSAA 0", "\nFull Screen No",
+                             "setup01", "setup05", "setup08", "setup09"})
+        EXPECT_NE(phaseOne.find(line), std::string::npos) << line;
+    // Options this render system lacks are not applied.
+    EXPECT_EQ(phaseOne.find("Colour Depth"), std::string::npos);
+    EXPECT_EQ(x.windowSize(kWindowName), std::make_pair(640, 480));
+
+    // Three grey 200 x 60 value panels on the start-up window.
+    RgbImage menu = shotShowing(x, artefactDir() + "/startup-menu.png", kGrey[0], kGrey[1], kGrey[2], 0.02);
+    EXPECT_GE(share(menu, kGrey[0], kGrey[1], kGrey[2]) * menu.width * menu.height, 3 * 200 * 60 * 0.7);
+    EXPECT_EQ(share(menu, kHighlight[0], kHighlight[1], kHighlight[2]), 0.0);
+
+    // Quality 0 -> 2, then the Resolution row becomes current.
+    ASSERT_TRUE(pressKey(x, "Right"));
+    ASSERT_TRUE(pressKey(x, "Down"));
+    RgbImage moved = shotShowing(x, artefactDir() + "/startup-menu-moved.png", kHighlight[0], kHighlight[1],
+                                 kHighlight[2], 0.005);
+    EXPECT_GE(share(moved, kHighlight[0], kHighlight[1], kHighlight[2]) * moved.width * moved.height, 200 * 60 * 0.7);
+
+    ASSERT_TRUE(pressKey(x, "Return"));
+    ASSERT_TRUE(waitForCount(options.stdoutPath, "setup D0ne", 2, 60000)) << readFile(options.stderrPath);
+    const std::string out = readFile(options.stdoutPath);
+    const std::string phaseTwo = out.substr(out.find("mWindow2 Destroyed"));
+    EXPECT_NE(phaseTwo.find("\nFSAA 2"), std::string::npos);
+    EXPECT_NE(phaseTwo.find("\nFull Screen No"), std::string::npos);
+    int width = 0, height = 0;
+    const std::string afterMode = phaseTwo.substr(phaseTwo.find("\nVideo Mode "));
+    ASSERT_EQ(std::sscanf(afterMode.c_str(), "\nVideo Mode %d x %d", &width, &height), 2) << afterMode;
+    EXPECT_EQ(x.windowSize(kWindowName), std::make_pair(width, height));
+    EXPECT_NE(width, 640);
+    EXPECT_NE(phaseTwo.find("Option Keys SceneMgr"), std::string::npos);
+
+    // The prism ahead of the viewer: a green patch, not the whole view.
+    RgbImage world = shotShowing(x, artefactDir() + "/main-window.png", kPrism[0], kPrism[1], kPrism[2], 0.01);
+    const double green = share(world, kPrism[0], kPrism[1], kPrism[2]);
+    EXPECT_GE(green, 0.01);
+    EXPECT_LE(green, 0.5);
+
+    ASSERT_TRUE(pressKey(x, "Escape"));
+    EXPECT_EQ(program.wait(std::chrono::seconds(60)), 0) << readFile(options.stderrPath);
+    EXPECT_NE(readFile(kMacOS + "/Ogre.log").find("*** Initializing OIS ***"), std::string::npos);
+}
+
+// A bundle of its own under the artefacts, holding only a plugin list, so
+// that its runs keep their log apart from the staged bundle's.
+std::string bundleWithPlugins(const std::string& name, const std::string& plugins)
+{
+    const std::string bundle = artefactDir() + "/" + name;
+    for (const std::string& d : {bundle, bundle + "/Contents", bundle + "/Contents/MacOS"})
+        mkdir(d.c_str(), 0755);
+    std::ofstream(bundle + "/Contents/MacOS/plugins.cfg") << "PluginFolder=" KW_OGRE_PLUGIN_DIR "\n" << plugins;
+    return bundle;
+}
+
+TEST(ProgramWindow, FailuresEndWithStatusOneAndAMessage)
+{
+    XvfbSession x(800, 600);
+    ASSERT_TRUE(x.ok());
+    const struct {
+        const char* bundle;
+        const char* plugins;
+        bool display;
+        std::vector<std::string> onStderr;
+    } cases[] = {
+        {"NoDisplay.app", "Plugin=RenderSystem_GL\n", false, {"An exception has occured: ", "X display"}},
+        {"NoRenderer.app", "Plugin=Codec_STBI\n", true, {"no usable render system", "OpenGL Rendering Subsystem"}},
+    };
+    for (const auto& c : cases) {
+        const std::string bundle = bundleWithPlugins(c.bundle, c.plugins);
+        Process::Options options;
+        options.workingDir = bundle + "/Contents/MacOS";
+        options.env = programEnvironment(x);
+        if (!c.display)
+            options.env["DISPLAY"] = "";
+        options.env["KLEINWALK_BUNDLE"] = bundle;
+        options.stdoutPath = artefactDir() + "/" + c.bundle + ".out";
+        options.stderrPath = artefactDir() + "/" + c.bundle + ".err";
+        Process program({kProgram}, options);
+        EXPECT_EQ(program.wait(std::chrono::seconds(60)), 1) << c.bundle;
+        const std::string err = readFile(options.stderrPath);
+        for (const auto& text : c.onStderr)
+            EXPECT_NE(err.find(text), std::string::npos) << c.bundle << ": " << err;
+        // Nothing past the render-system choice ran.
+        const std::string out = readFile(options.stdoutPath);
+        EXPECT_EQ(out.find("setup02"), std::string::npos) << c.bundle;
+    }
+}
