@@ -7,37 +7,38 @@
 #include <OgrePass.h>
 #include <OgreTechnique.h>
 
-void computeBloomSamples(int bloomSize, BloomSamples& s)
+void HDRListener::setBloomSize(int width)
 {
+    bloomSize = width;
     const float deviation = 3.0f;
     const float texel = bloomSize > 0 ? 1.0f / static_cast<float>(bloomSize) : 0.0f;
-    auto setWeight = [&](int i, float w) {
-        s.weights[i][0] = s.weights[i][1] = s.weights[i][2] = w;
-        s.weights[i][3] = 1.0f;
+    auto setWeight = [this](int i, float w) {
+        bloomWeights[i][0] = bloomWeights[i][1] = bloomWeights[i][2] = w;
+        bloomWeights[i][3] = 1.0f;
     };
     setWeight(0, Ogre::Math::gaussianDistribution(0, 0, deviation));
-    s.offsetsHorizontal[0][0] = s.offsetsHorizontal[0][1] = 0;
-    s.offsetsVertical[0][0] = s.offsetsVertical[0][1] = 0;
+    bloomOffsetsHorizontal[0][0] = bloomOffsetsHorizontal[0][1] = 0;
+    bloomOffsetsVertical[0][0] = bloomOffsetsVertical[0][1] = 0;
     for (int i = 1; i < 8; ++i) {
         setWeight(i, Ogre::Math::gaussianDistribution(static_cast<float>(i), 0, deviation) * 1.25f);
-        s.offsetsHorizontal[i][0] = static_cast<float>(i) * texel;
-        s.offsetsHorizontal[i][1] = 0;
-        s.offsetsVertical[i][0] = 0;
-        s.offsetsVertical[i][1] = static_cast<float>(i) * texel;
+        bloomOffsetsHorizontal[i][0] = static_cast<float>(i) * texel;
+        bloomOffsetsHorizontal[i][1] = 0;
+        bloomOffsetsVertical[i][0] = 0;
+        bloomOffsetsVertical[i][1] = static_cast<float>(i) * texel;
     }
     for (int i = 8; i < 15; ++i) {
-        setWeight(i, s.weights[i - 7][0]);
-        s.offsetsHorizontal[i][0] = -s.offsetsHorizontal[i - 7][0];
-        s.offsetsHorizontal[i][1] = 0;
-        s.offsetsVertical[i][0] = 0;
-        s.offsetsVertical[i][1] = -s.offsetsVertical[i - 7][1];
+        setWeight(i, bloomWeights[i - 7][0]);
+        bloomOffsetsHorizontal[i][0] = -bloomOffsetsHorizontal[i - 7][0];
+        bloomOffsetsHorizontal[i][1] = 0;
+        bloomOffsetsVertical[i][0] = 0;
+        bloomOffsetsVertical[i][1] = -bloomOffsetsVertical[i - 7][1];
     }
 }
 
 void HDRListener::notifyViewportSize(int width, int height)
 {
-    viewportWidth_ = width;
-    viewportHeight_ = height;
+    viewportWidth = width;
+    viewportHeight = height;
 }
 
 void HDRListener::notifyCompositor(Ogre::CompositorInstance* instance)
@@ -45,8 +46,7 @@ void HDRListener::notifyCompositor(Ogre::CompositorInstance* instance)
     for (const auto* definition : instance->getTechnique()->getTextureDefinitions()) {
         if (definition->name != "rt_bloom0")
             continue;
-        bloomSize_ = static_cast<int>(definition->width);
-        computeBloomSamples(bloomSize_, samples_);
+        setBloomSize(static_cast<int>(definition->width));
     }
 }
 
@@ -57,17 +57,17 @@ void HDRListener::notifyMaterialSetup(Ogre::uint32 passId, Ogre::MaterialPtr& ma
     if (passId == kVerticalBlurPass) {
         material->load();
         technique = material->getTechnique(0);
-        offsets = &samples_.offsetsVertical[0][0];
+        offsets = &bloomOffsetsVertical[0][0];
     } else if (passId == kHorizontalBlurPass) {
         material->load();
         technique = material->getBestTechnique(0, nullptr);
-        offsets = &samples_.offsetsHorizontal[0][0];
+        offsets = &bloomOffsetsHorizontal[0][0];
     } else {
         return;
     }
     Ogre::GpuProgramParametersSharedPtr params = technique->getPass(0)->getFragmentProgramParameters();
     params->setNamedConstant("sampleOffsets", offsets, 15, 4);
-    params->setNamedConstant("sampleWeights", &samples_.weights[0][0], 15, 4);
+    params->setNamedConstant("sampleWeights", &bloomWeights[0][0], 15, 4);
 }
 
 void HDRListener::notifyMaterialRender(Ogre::uint32, Ogre::MaterialPtr&) {}

@@ -4,17 +4,6 @@
 
 #include <OgreCompositorInstance.h>
 
-// Fifteen samples of four floats: the centre, seven on one side, seven on the other.
-struct BloomSamples {
-    float weights[15][4] = {};
-    float offsetsHorizontal[15][4] = {};
-    float offsetsVertical[15][4] = {};
-};
-
-// The samples for a bloom texture of the given width. A width of 0 (no
-// usable texture) gives offsets of 0, so every sample reads the centre.
-void computeBloomSamples(int bloomSize, BloomSamples& samples);
-
 class HDRListener : public Ogre::CompositorInstance::Listener {
 public:
     static constexpr Ogre::uint32 kVerticalBlurPass = 700;
@@ -28,12 +17,17 @@ public:
     void notifyMaterialSetup(Ogre::uint32 passId, Ogre::MaterialPtr& material) override;
     void notifyMaterialRender(Ogre::uint32 passId, Ogre::MaterialPtr& material) override;
 
-    int bloomSize() const { return bloomSize_; }
-    const BloomSamples& samples() const { return samples_; }
+    // Takes width as the bloom texture's size and computes the weights and
+    // offsets for it. A width of 0 (no usable texture) gives offsets of 0,
+    // so every sample reads the centre.
+    void setBloomSize(int width);
 
-private:
-    int viewportWidth_ = 0;
-    int viewportHeight_ = 0;
-    int bloomSize_ = 0;
-    BloomSamples samples_;
+    // Fifteen samples of four floats each: the centre, seven on one side,
+    // seven on the other. Everything starts at 0.
+    int viewportWidth = 0;
+    int viewportHeight = 0;
+    int bloomSize = 0;
+    float bloomWeights[15][4] = {};
+    float bloomOffsetsHorizontal[15][4] = {};
+    float bloomOffsetsVertical[15][4] = {};
 };

@@ -2,11 +2,11 @@
 
 #include <Overlay/OgreOverlayContainer.h>
 
-void PlimoMenu::initialise(const std::string& highlight, const std::string& normal, OIS::Keyboard* keyboard)
+void PlimoMenu::initialise(const std::string& highlight, const std::string& normal, OIS::Keyboard* keys)
 {
-    highlightMaterial_ = highlight;
-    normalMaterial_ = normal;
-    keyboard_ = keyboard;
+    highlightMaterial = highlight;
+    normalMaterial = normal;
+    keyboard = keys;
 }
 
 void PlimoMenu::addSubmenu(const std::string& name, Ogre::OverlayElement* valueText, Ogre::OverlayContainer* panel,
@@ -17,13 +17,13 @@ void PlimoMenu::addSubmenu(const std::string& name, Ogre::OverlayElement* valueT
     submenu.panel = panel;
     submenu.valueText = valueText;
     submenu.labelText = labelText;
-    submenus_.push_back(submenu);
-    current_ = 0;
+    submenus.push_back(submenu);
+    currentSubmenu = 0;
 }
 
 void PlimoMenu::addOption(const std::string& submenu, const std::string& text)
 {
-    for (auto& s : submenus_)
+    for (auto& s : submenus)
         if (s.name == submenu) {
             s.selected = 0;
             s.options.push_back({text});
@@ -32,7 +32,7 @@ void PlimoMenu::addOption(const std::string& submenu, const std::string& text)
 
 std::string PlimoMenu::getOptionSelected(const std::string& name) const
 {
-    for (const auto& s : submenus_)
+    for (const auto& s : submenus)
         if (s.name == name)
             return s.options.empty() ? std::string() : s.options[static_cast<std::size_t>(s.selected)].text;
     return kNoSuchSubmenu;
@@ -46,9 +46,9 @@ void PlimoMenu::showSelected(const MENUsubmenu& submenu)
 
 void PlimoMenu::moveOption(int step)
 {
-    if (submenus_.empty())
+    if (submenus.empty())
         return;
-    MENUsubmenu& s = submenus_[static_cast<std::size_t>(current_)];
+    MENUsubmenu& s = submenus[static_cast<std::size_t>(currentSubmenu)];
     const int count = static_cast<int>(s.options.size());
     if (count == 0)
         return;
@@ -58,15 +58,15 @@ void PlimoMenu::moveOption(int step)
 
 void PlimoMenu::moveCurrent(int step)
 {
-    if (submenus_.empty())
+    if (submenus.empty())
         return;
-    const int count = static_cast<int>(submenus_.size());
-    const int previous = current_;
-    current_ = (current_ + step + count) % count;
-    if (auto* panel = submenus_[static_cast<std::size_t>(previous)].panel)
-        panel->setMaterialName(normalMaterial_);
-    if (auto* panel = submenus_[static_cast<std::size_t>(current_)].panel)
-        panel->setMaterialName(highlightMaterial_);
+    const int count = static_cast<int>(submenus.size());
+    const int previous = currentSubmenu;
+    currentSubmenu = (currentSubmenu + step + count) % count;
+    if (auto* panel = submenus[static_cast<std::size_t>(previous)].panel)
+        panel->setMaterialName(normalMaterial);
+    if (auto* panel = submenus[static_cast<std::size_t>(currentSubmenu)].panel)
+        panel->setMaterialName(highlightMaterial);
 }
 
 void PlimoMenu::nextOption() { moveOption(+1); }
@@ -76,9 +76,9 @@ void PlimoMenu::backSubmenu() { moveCurrent(-1); }
 
 bool PlimoMenu::injectKeyPressed(float, const OIS::KeyEvent& event)
 {
-    if (keyLock_ > 0)
+    if (keyLock > 0)
         return false;
-    keyLock_ = kKeyLock;
+    keyLock = kKeyLock;
     switch (event.key) {
     case OIS::KC_RIGHT: nextOption(); break;
     case OIS::KC_LEFT: backOption(); break;
@@ -91,11 +91,11 @@ bool PlimoMenu::injectKeyPressed(float, const OIS::KeyEvent& event)
 
 void PlimoMenu::update(float frameTime)
 {
-    for (const auto& s : submenus_) {
+    for (const auto& s : submenus) {
         showSelected(s);
         if (s.labelText)
             s.labelText->setCaption(s.name);
     }
-    if (keyLock_ > 0)
-        keyLock_ -= frameTime;
+    if (keyLock > 0)
+        keyLock -= frameTime;
 }

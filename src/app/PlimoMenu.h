@@ -33,7 +33,7 @@ public:
     static constexpr float kStartLock = 0.2f; // seconds keys are ignored at start
     static constexpr float kKeyLock = 0.09f;  // seconds keys are ignored after a key
 
-    void initialise(const std::string& highlight, const std::string& normal, OIS::Keyboard* keyboard);
+    void initialise(const std::string& highlight, const std::string& normal, OIS::Keyboard* keys);
     void addSubmenu(const std::string& name, Ogre::OverlayElement* valueText, Ogre::OverlayContainer* panel,
                     Ogre::OverlayElement* labelText);
     void addOption(const std::string& submenu, const std::string& text);
@@ -47,19 +47,15 @@ public:
     bool injectKeyPressed(float frameTime, const OIS::KeyEvent& event);
     void update(float frameTime);
 
-    int currentSubmenu() const { return current_; }
-    float keyLock() const { return keyLock_; }
-    const std::vector<MENUsubmenu>& submenus() const { return submenus_; }
+    std::string highlightMaterial; // panel of the current submenu
+    std::string normalMaterial;    // panels of the others
+    int currentSubmenu = -1;       // 0 once a submenu has been added
+    std::vector<MENUsubmenu> submenus;
+    OIS::Keyboard* keyboard = nullptr; // kept for the owner; the menu reads no keys itself
+    float keyLock = kStartLock;        // seconds; keys are ignored while it is above 0
 
 private:
     void showSelected(const MENUsubmenu& submenu);
     void moveCurrent(int step);
     void moveOption(int step);
-
-    std::string highlightMaterial_;
-    std::string normalMaterial_;
-    int current_ = -1;
-    std::vector<MENUsubmenu> submenus_;
-    OIS::Keyboard* keyboard_ = nullptr; // kept for the owner; the menu reads no keys itself
-    float keyLock_ = kStartLock;
 };

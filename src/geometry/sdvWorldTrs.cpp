@@ -56,7 +56,7 @@ void sdvWorldTrs::record(const std::string& kind, const std::string& order, cons
 
 void sdvWorldTrs::addYaw(long double value)
 {
-    yaw += static_cast<float>(value);
+    yaw = static_cast<float>(yaw + value);
     if (yaw > 360)
         yaw -= 360;
     if (yaw < -360)

@@ -4,8 +4,9 @@
 
 namespace PanelGUI {
 
-// A float coordinate as unsigned pixels, truncated towards zero. Negative and
-// non-finite values (which have no unsigned form) become 0.
+// A float coordinate as unsigned pixels, truncated towards zero. Values with
+// no unsigned form are held at the ends of the range: negatives and NaN
+// become 0, values past the largest unsigned become that.
 inline unsigned toPixel(float v)
 {
     if (!(v > 0.0f))
@@ -20,10 +21,6 @@ inline bool pointInRect(unsigned px, unsigned py, unsigned rx, unsigned ry, unsi
 {
     return rx <= px && px <= rx + rw && ry <= py && py <= ry + rh;
 }
-
-} // namespace PanelGUI
-
-namespace PanelGUI {
 
 // The top of a caption centred in a box of the given height; 0 when the font
 // is taller than the box.

@@ -1,5 +1,7 @@
 #include "shapes/sdvExtrude.h"
 
+#include "shapes/axisBoost.h"
+
 #include "geometry/hyperbolic.h"
 
 #include <cmath>
@@ -90,35 +92,23 @@ void sdvExtrude::create()
     count = static_cast<unsigned int>(n);
     if (baseInWorldUnits) {
         for (std::size_t i = 0; i < n; ++i) {
-            const PlimoVector4 p = workingBase[i];
-            workingBase[i] = PlimoVector4(signof(p.x) * eDistance2SdvDistance(p.x),
-                                          signof(p.y) * eDistance2SdvDistance(p.y),
-                                          signof(p.z) * eDistance2SdvDistance(p.z), 1);
+            const PlimoVector4& p = workingBase[i];
+            workingBase[i] = eVector2SdvVector(PlimoVector4(p.x, p.y, p.z, 1));
         }
         baseInWorldUnits = false;
     }
     generatedVertices.assign(workingBase.begin(), workingBase.begin() + n);
     vertexCount = static_cast<int>(n);
 
-    auto alongAxis = [this](long double r) {
-        sdvMatrix4 t;
-        if (axisLetter == 'x')
-            t.setTranslation(r, 0, 0);
-        else if (axisLetter == 'z')
-            t.setTranslation(0, 0, r);
-        else
-            t.setTranslation(0, r, 0);
-        return t;
-    };
-
     if (n > 0 && height > 0 && delta > 0) {
-        const sdvMatrix4 t = alongAxis(eDistance2SdvDistance(wexmu::getmu() / static_cast<long double>(delta)));
+        const long double step = eDistance2SdvDistance(wexmu::getmu() / static_cast<long double>(delta));
+        const sdvMatrix4 t = boostAlongAxis(axisLetter, step);
         for (int h = 0; h < height; ++h)
             for (int d = 0; d < delta; ++d)
                 appendRing(t);
     }
     if (n > 0 && fraction > 0) {
-        const sdvMatrix4 t2 = alongAxis(eDistance2SdvDistance(fraction));
+        const sdvMatrix4 t2 = boostAlongAxis(axisLetter, eDistance2SdvDistance(fraction));
         for (int d = 0; d < delta; ++d)
             appendRing(t2);
     }

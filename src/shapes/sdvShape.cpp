@@ -72,7 +72,8 @@ void sdvShape::translateMove(PlimoVector4 v, std::string order, bool redrawAfter
         redraw(true);
 }
 
-void sdvShape::translate(PlimoVector4 v, std::string order)
+void sdvShape::translateRebuilding(const PlimoVector4& v, const std::string& order,
+                                  std::vector<PlimoVector4>& carried)
 {
     bool rebuilt = false;
     for (char letter : letterSequence(order)) {
@@ -87,7 +88,7 @@ void sdvShape::translate(PlimoVector4 v, std::string order)
             }
         } else if (moves) {
             applyTo(step, workingBase);
-            applyTo(step, currentVertices);
+            applyTo(step, carried);
             applyTo(step, fileVertices);
         }
     }
@@ -95,27 +96,14 @@ void sdvShape::translate(PlimoVector4 v, std::string order)
         redraw(true);
 }
 
+void sdvShape::translate(PlimoVector4 v, std::string order)
+{
+    translateRebuilding(v, order, currentVertices);
+}
+
 void sdvShape::translateOrig(PlimoVector4 v, std::string order)
 {
-    bool rebuilt = false;
-    for (char letter : letterSequence(order)) {
-        sdvMatrix4 step;
-        const bool moves = axisStep(letter, v, step);
-        if (!rebuilt) {
-            if (moves)
-                applyTo(step, workingBase);
-            if (letter == axis) {
-                create();
-                rebuilt = true;
-            }
-        } else if (moves) {
-            applyTo(step, workingBase);
-            applyTo(step, restVertices);
-            applyTo(step, fileVertices);
-        }
-    }
-    if (drawn)
-        redraw(true);
+    translateRebuilding(v, order, restVertices);
 }
 
 void sdvShape::translate(Ogre::Vector4 v, std::string order)

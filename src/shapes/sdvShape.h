@@ -182,6 +182,12 @@ protected:
     // held) and sets the fixed bounds again.
     void uploadEngineVertices();
 
+    // translate and translateOrig: the letters up to the shape's axis letter
+    // move the working base, which is then rebuilt by create(); the later
+    // letters move the working base, carried and the file vertices. A drawn
+    // shape is redrawn with the depth factor at the end.
+    void translateRebuilding(const PlimoVector4& v, const std::string& order, std::vector<PlimoVector4>& carried);
+
     // The step of one letter of a move: false when the component is 0.
     static bool axisStep(char letter, const PlimoVector4& v, sdvMatrix4& step);
     static void applyTo(const sdvMatrix4& m, std::vector<PlimoVector4>& points);

@@ -40,10 +40,6 @@ void setFixedBounds(const Ogre::MeshPtr& mesh)
     mesh->_setBoundingSphereRadius((box.getMaximum() - box.getMinimum()).length() / 2);
 }
 
-} // namespace
-
-namespace {
-
 // Scale, convert to single precision and cut back to the cut length.
 inline Ogre::Vector4 scaledAndCut(long double x, long double y, long double z, long double renderScale)
 {
@@ -52,12 +48,14 @@ inline Ogre::Vector4 scaledAndCut(long double x, long double y, long double z, l
     z *= renderScale;
     Ogre::Vector3 p(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
     // sqrt is monotonic and exact at 200, so the squared length rules out the
-    // cut for most points without taking the root.
-    if (p.squaredLength() > sdvShape::kRenderCut * sdvShape::kRenderCut) {
-        const float len = p.length();
+    // cut for most points without taking the root. What is left is longer than
+    // the cut, too long for single precision, or not a number.
+    const float sq = p.squaredLength();
+    if (!(sq <= sdvShape::kRenderCut * sdvShape::kRenderCut)) {
+        const float len = std::sqrt(sq);
+        if (!std::isfinite(len))
+            return atTheCut(x, y, z);
         if (len > sdvShape::kRenderCut) {
-            if (!std::isfinite(len))
-                return atTheCut(x, y, z);
             p.normalise();
             p *= sdvShape::kRenderCut;
         }

@@ -24,7 +24,7 @@ protected:
     // One accepted key: the lock it sets is let run out.
     void press(OIS::KeyCode code)
     {
-        ASSERT_LE(menu.keyLock(), 0);
+        ASSERT_LE(menu.keyLock, 0);
         menu.injectKeyPressed(0, key(code));
         menu.update(PlimoMenu::kKeyLock + 0.001f);
     }
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(StartupMenu, DefaultsAreTheFirstOptions)
 {
-    EXPECT_EQ(menu.currentSubmenu(), 0);
+    EXPECT_EQ(menu.currentSubmenu, 0);
     EXPECT_EQ(menu.getOptionSelected("Quality"), "0");
     EXPECT_EQ(menu.getOptionSelected("Resolution"), "1024 x  768");
     EXPECT_EQ(menu.getOptionSelected("FullScreen"), "No");
@@ -63,7 +63,7 @@ TEST_F(StartupMenu, OptionsAndSubmenusWrapBothWays)
         SetUp();
         for (auto k : c.keys)
             press(k);
-        EXPECT_EQ(menu.currentSubmenu(), c.current) << c.keys.size();
+        EXPECT_EQ(menu.currentSubmenu, c.current) << c.keys.size();
         EXPECT_EQ(menu.getOptionSelected("Quality"), c.quality) << c.keys.size();
         EXPECT_EQ(menu.getOptionSelected("FullScreen"), c.fullScreen) << c.keys.size();
     }
@@ -84,7 +84,7 @@ TEST(PlimoMenuLock, KeysWaitForTheStartLockWithoutRestartingIt)
     menu.update(0.06f); // 0.21 s: the start lock is over
     menu.injectKeyPressed(0, key(OIS::KC_RIGHT));
     EXPECT_EQ(menu.getOptionSelected("Quality"), "2");
-    EXPECT_FLOAT_EQ(menu.keyLock(), PlimoMenu::kKeyLock);
+    EXPECT_FLOAT_EQ(menu.keyLock, PlimoMenu::kKeyLock);
     menu.update(0.08f); // within 0.09 s of the accepted key
     menu.injectKeyPressed(0, key(OIS::KC_RIGHT));
     EXPECT_EQ(menu.getOptionSelected("Quality"), "2");
@@ -101,7 +101,7 @@ TEST(PlimoMenuGuards, EmptyMenusAndSubmenusReadNothing)
         empty.injectKeyPressed(0, key(k));
         empty.update(1);
     }
-    EXPECT_EQ(empty.currentSubmenu(), -1);
+    EXPECT_EQ(empty.currentSubmenu, -1);
     EXPECT_EQ(empty.getOptionSelected("Resolution"), PlimoMenu::kNoSuchSubmenu);
 
     PlimoMenu menu;
@@ -112,5 +112,5 @@ TEST(PlimoMenuGuards, EmptyMenusAndSubmenusReadNothing)
         menu.update(1);
     }
     EXPECT_EQ(menu.getOptionSelected("Resolution"), "");
-    EXPECT_EQ(menu.submenus()[0].selected, -1);
+    EXPECT_EQ(menu.submenus[0].selected, -1);
 }

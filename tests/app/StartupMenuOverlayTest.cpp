@@ -59,8 +59,8 @@ TEST_F(StartupMenuOverlay, BindsTheTemplatesChildrenAndShowsTheChoices)
         EXPECT_EQ(element(base + row.value)->getCaption(), row.valueText);
     }
 
-    ASSERT_EQ(menu.submenus().size(), 3u);
-    EXPECT_EQ(menu.submenus()[1].options.size(), 2u); // the 16-bit mode is left out
+    ASSERT_EQ(menu.submenus.size(), 3u);
+    EXPECT_EQ(menu.submenus[1].options.size(), 2u); // the 16-bit mode is left out
     menu.update(1);
     menu.nextSubmenu();
     EXPECT_EQ(element(base + "allQuality")->getMaterialName(), "sdv/justGrey");

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -64,6 +65,10 @@ TEST(PlimoVector4, ArithmeticActsOnAllFourComponents)
     expectNear(PlimoVector4(1, 2, 3, 4) * other, 2, 4, 6, 8);
     EXPECT_EQ(PlimoVector4(1, 2, 3, 9).plimosqlen(), 14);
     EXPECT_EQ(PlimoVector4(1, 2, 3, 9).plimosqlenxy(), 5);
+
+    std::ostringstream out;
+    out << PlimoVector4(1, -2.5L, 0, 1) << "|";
+    EXPECT_EQ(out.str(), "PlimoVector4 (1, -2.5, 0, 1) |");
 }
 
 TEST(Kernel, SignofAndNormalise)

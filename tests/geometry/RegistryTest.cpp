@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -159,6 +160,22 @@ TEST_F(Registry, YawWrapsOneStepEachWay)
         g.addTr("gr", "yzx", PlimoVector4(0, 1, 0, 1), c.add);
         EXPECT_FLOAT_EQ(g.yaw, c.expected);
     }
+}
+
+// The turn is added to the single-precision yaw in one rounding: a rounding
+// of the angle to single precision first would lose this sum to a tie.
+TEST_F(Registry, YawSumIsRoundedOnce)
+{
+    const long double angle = ldexpl(1, -24) + ldexpl(1, -60);
+    const float expected = 1 + std::ldexp(1.0f, -23);
+    sdvWorldTrs camera;
+    camera.yaw = 1;
+    camera.addCamTr("cr", "yzx", PlimoVector4(0, 1, 0, 1), angle);
+    EXPECT_EQ(camera.yaw, expected);
+    sdvWorldTrs world;
+    world.yaw = 1;
+    world.addTr("gr", "yzx", PlimoVector4(0, 1, 0, 1), angle);
+    EXPECT_EQ(world.yaw, expected);
 }
 
 TEST_F(Registry, DelTrsAndIndentitySetResetDifferentFields)

@@ -173,6 +173,8 @@ TEST_F(GuiEventsTest, TitleBarDragsTheWindowByItsCentre)
 {
     Window* w = gui.createWindow(Ogre::Vector4(500, 300, 200, 100), "gui.window", WT_TITLEBAR, "Drag");
     Button* inside = w->createButton(Ogre::Vector4(10, 40, 20, 20), "gui.button", "", Callback(&recorder));
+    // a caller's button under the bar comes after it and is never hit there
+    w->createButton(Ogre::Vector4(0, 0, 200, 22), "gui.button", "", Callback(&recorder));
     // bar 200 x 22: the window goes to pointer - (100, 11)
     const struct {
         unsigned x, y;

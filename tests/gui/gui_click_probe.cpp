@@ -3,10 +3,10 @@
 // "pressed <caption> at <x> <y>" whenever the listener sees a press; each
 // press also flips the button. Runs until killed or the given seconds pass.
 
+#include "ProbeWindow.h"
 #include "WhiteTexture.h"
 #include "gui/PanelGUI.h"
 
-#include <Bites/OgreWindowEventUtilities.h>
 #include <Ogre.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlaySystem.h>
@@ -21,9 +21,9 @@
 
 namespace {
 
-class Probe : public PanelGUI::PanelGUIListener, public OIS::MouseListener {
+class Clicks : public PanelGUI::PanelGUIListener, public OIS::MouseListener {
 public:
-    explicit Probe(PanelGUI::GUI& gui) : gui_(gui) {}
+    explicit Clicks(PanelGUI::GUI& gui) : gui_(gui) {}
 
     void onButtonPress(PanelGUI::Button* button) override
     {
@@ -61,22 +61,10 @@ int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 30.0;
     try {
-        auto* log = new Ogre::LogManager();
-        log->createLog("gui_probe.log", true, false, true);
-        Ogre::Root root("", "", "");
-        root.loadPlugin(KW_OGRE_PLUGIN_DIR "/RenderSystem_GL");
-        Ogre::RenderSystem* rs = root.getRenderSystemByName("OpenGL Rendering Subsystem");
-        if (!rs) {
-            std::cerr << "no OpenGL render system\n";
-            return 1;
-        }
-        root.setRenderSystem(rs);
-        root.initialise(false);
-        Ogre::RenderWindow* window = root.createRenderWindow("KleinWalk gui probe", 400, 300, false);
-        OgreBites::WindowEventUtilities::_addRenderWindow(window);
-
+        ProbeWindow probe("KleinWalk gui probe", 400, 300, "gui probe ready", seconds);
+        Ogre::RenderWindow* window = probe.window();
         auto* overlays = new Ogre::OverlaySystem();
-        Ogre::SceneManager* scene = root.createSceneManager();
+        Ogre::SceneManager* scene = probe.root().createSceneManager();
         scene->addRenderQueueListener(overlays);
         Ogre::Camera* camera = scene->createCamera("probe");
         window->addViewport(camera)->setBackgroundColour(Ogre::ColourValue(0, 0, 0));
@@ -88,13 +76,13 @@ int main(int argc, char** argv)
         groups.initialiseAllResourceGroups();
 
         auto* gui = new PanelGUI::GUI("GuiTestSans", 16);
-        Probe probe(*gui);
+        Clicks clicks(*gui);
         PanelGUI::Window* panel =
             gui->createWindow(Ogre::Vector4(0, 0, 400, 300), "gui.window", PanelGUI::WT_PLAIN, "");
         PanelGUI::Button* a = panel->createButton(Ogre::Vector4(40, 60, 140, 100), "gui.button", "A",
-                                                  PanelGUI::Callback(&probe));
+                                                  PanelGUI::Callback(&clicks));
         PanelGUI::Button* b = panel->createButton(Ogre::Vector4(220, 60, 140, 100), "gui.button", "B",
-                                                  PanelGUI::Callback(&probe));
+                                                  PanelGUI::Callback(&clicks));
         a->initialise("gui.pressed");
         b->initialise("gui.pressed");
         gui->createMousePointer(Ogre::Vector2(12, 12), "gui.pointer");
@@ -110,33 +98,21 @@ int main(int argc, char** argv)
         params.insert({"x11_mouse_hide", "false"});
         OIS::InputManager* input = OIS::InputManager::createInputSystem(params);
         auto* mouse = static_cast<OIS::Mouse*>(input->createInputObject(OIS::OISMouse, true));
-        mouse->setEventCallback(&probe);
+        mouse->setEventCallback(&clicks);
         const OIS::MouseState& state = mouse->getMouseState();
         state.width = static_cast<int>(window->getWidth());
         state.height = static_cast<int>(window->getHeight());
 
-        const auto start = std::chrono::steady_clock::now();
-        bool announced = false;
-        while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
-            OgreBites::WindowEventUtilities::messagePump();
-            if (window->isClosed())
-                break;
+        while (probe.nextFrame()) {
             mouse->capture();
-            root.renderOneFrame();
-            if (!announced) {
-                std::printf("gui probe ready %u %u\n", window->getWidth(), window->getHeight());
-                std::fflush(stdout);
-                announced = true;
-            }
+            probe.render();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         input->destroyInputObject(mouse);
         OIS::InputManager::destroyInputSystem(input);
         delete gui;
         scene->removeRenderQueueListener(overlays);
-        OgreBites::WindowEventUtilities::_removeRenderWindow(window);
         delete overlays;
-        root.shutdown();
     } catch (const std::exception& e) {
         std::cerr << "gui probe failed: " << e.what() << "\n";
         return 1;

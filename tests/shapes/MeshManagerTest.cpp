@@ -6,6 +6,8 @@
 #include "ProbeShape.h"
 #include "shapes/sdvMeshManager.h"
 
+#include <OgreCamera.h>
+
 #include <memory>
 
 namespace {
@@ -174,6 +176,29 @@ TEST_F(MeshManagerTest, WorldBuildingMovesAndTurnsAreRecordedAndRestoreTheNode)
     manager->moveAll(PlimoVector4(0.1L, 0, 0), false);
     manager->originRotateAll(PlimoVector4(0, 1, 0), 10, false);
     EXPECT_EQ(registry().kinds.size(), recorded);
+}
+
+TEST_F(MeshManagerTest, RaisedCameraTurnSkipsTheRoverAndAimsTheCameraAtTheOrigin)
+{
+    ProbeShape* house = probe("house", {PlimoVector4(0.3L, 0, 0)});
+    ProbeShape* rover = probe("hyperRover", {PlimoVector4(0.3L, 0, 0)});
+    Ogre::SceneNode* turned = scene()->getRootSceneNode()->createChildSceneNode("turned");
+    Ogre::SceneNode* offset = turned->createChildSceneNode("offset", Ogre::Vector3(0, 5, 10));
+    // Without a camera the shapes still turn.
+    manager->originRotateAllCameraAbove(PlimoVector4(0, 1, 0), 90, turned, offset, true);
+    EXPECT_EQ(registry().kinds.back(), "gr");
+    EXPECT_NEAR(static_cast<double>(house->currentVertices[0].z), -0.3, 1e-7);
+    EXPECT_EQ(rover->currentVertices[0].x, 0.3L);
+
+    Ogre::Camera* camera = scene()->createCamera("raised");
+    Ogre::SceneNode* eye = scene()->getRootSceneNode()->createChildSceneNode("eye");
+    eye->attachObject(camera);
+    manager->camera = camera;
+    manager->originRotateAllCameraAbove(PlimoVector4(0, 1, 0), 0, turned, offset, false);
+    // turned was yawed by -90 degrees: the offset (0, 5, 10) ends at (-10, 5, 0).
+    EXPECT_TRUE(eye->getPosition().positionEquals(Ogre::Vector3(-10, 5, 0), 1e-4f)) << eye->getPosition();
+    const Ogre::Vector3 towardsOrigin = -eye->getPosition().normalisedCopy();
+    EXPECT_GT(camera->getDerivedDirection().dotProduct(towardsOrigin), 0.9999f);
 }
 
 TEST_F(MeshManagerTest, WithoutShapesTheMotionIsStillRecorded)

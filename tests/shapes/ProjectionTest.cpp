@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"outside, depth", PlimoVector4(0.6L, 0.8L, 0.6L), true, 10,
                        {120 / 1.16619038f, 160 / 1.16619038f, 120 / 1.16619038f}},
         ProjectionCase{"rim, no depth", PlimoVector4(1, 0, 0), false, 10, {10, 0, 0}},
-        ProjectionCase{"no direction", PlimoVector4(kNaN, 0, 0), true, 10, {0, 0, 0}}));
+        ProjectionCase{"no direction", PlimoVector4(kNaN, 0, 0), true, 10, {0, 0, 0}},
+        ProjectionCase{"no direction, no depth", PlimoVector4(0, kNaN, 0), false, 10, {0, 0, 0}}));
 
 TEST_F(ShapeTest, CutKeepsLength200AndShortensLonger)
 {

@@ -73,6 +73,27 @@ TEST_F(BaseTest, LettersUpToTheAxisMoveTheBaseAndLaterOnesCarryTheShape)
     expectSamePoints(after->currentVertices, before->currentVertices, 1e-15L, "rebuilt");
 }
 
+TEST_F(BaseTest, TranslateOrigCarriesTheRestPoseInsteadOfTheCurrentVertices)
+{
+    auto e = extrusion("orig");
+    e->prepareForWorking();
+    const auto rest = e->restVertices;
+    e->translateOrig(PlimoVector4(0.6L, 0, 0), "yxz");
+    // Rebuilt at y from the unmoved base: the current vertices are as built.
+    auto fresh = extrusion("origfresh");
+    expectSamePoints(e->currentVertices, fresh->currentVertices, 0, "current");
+    // The later x moved the base and the rest pose.
+    sdvMatrix4 step;
+    step.setTranslation(eDistance2SdvDistance(0.6L), 0, 0);
+    std::vector<PlimoVector4> moved;
+    for (const PlimoVector4& r : rest)
+        moved.push_back((step * r).divideW());
+    expectSamePoints(e->restVertices, moved, 0, "rest");
+    EXPECT_EQ(e->workingBase[0].x, moved[0].x);
+    e->prepareForWorking();
+    expectSamePoints(e->currentVertices, moved, 0, "next frame");
+}
+
 TEST_F(BaseTest, ZeroComponentsMoveNothingAndTheDefaultOrderIsZxy)
 {
     auto e = extrusion("zero");

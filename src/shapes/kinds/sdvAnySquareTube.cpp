@@ -1,6 +1,7 @@
 #include "shapes/kinds/sdvAnySquareTube.h"
 
 #include "geometry/hyperbolic.h"
+#include "shapes/axisBoost.h"
 #include "shapes/kinds/squareTubeLayout.h"
 
 sdvAnySquareTube::sdvAnySquareTube(std::string shapeName, char axisChar, long double halfSide, int h, int d,
@@ -62,21 +63,7 @@ void sdvAnySquareTube::create()
     vertexCount = 0;
 
     if (workingBase.size() != squareTube::kCorners) {
-        const long double s = eDistance2SdvDistance(half);
-        switch (axisLetter) {
-        case 'x':
-            workingBase = {{0, s, s}, {0, s, -s}, {0, -s, -s}, {0, -s, s}};
-            break;
-        case 'z':
-            workingBase = {{s, s, 0}, {s, -s, 0}, {-s, -s, 0}, {-s, s, 0}};
-            break;
-        case 'y':
-            workingBase = {{-s, 0, s}, {-s, 0, -s}, {s, 0, -s}, {s, 0, s}};
-            break;
-        default:
-            workingBase = {{s, 0, s}, {s, 0, -s}, {-s, 0, -s}, {-s, 0, s}};
-            break;
-        }
+        workingBase = squareTube::square(axisLetter, eDistance2SdvDistance(half));
         baseInWorldUnits = false;
     } else if (baseInWorldUnits) {
         for (PlimoVector4& p : workingBase)
@@ -88,19 +75,11 @@ void sdvAnySquareTube::create()
     vertexCount = static_cast<int>(squareTube::kCorners);
 
     if (height > 0 && delta > 0) {
-        const long double step = eDistance2SdvDistance(wexmu::getmu() / static_cast<long double>(delta));
-        sdvMatrix4 t;
-        if (axisLetter == 'x')
-            t.setTranslation(step, 0, 0);
-        else if (axisLetter == 'z')
-            t.setTranslation(0, 0, step);
-        else
-            t.setTranslation(0, step, 0);
+        const sdvMatrix4 t =
+            boostAlongAxis(axisLetter, eDistance2SdvDistance(wexmu::getmu() / static_cast<long double>(delta)));
         for (int h = 0; h < height; ++h)
             for (int d = 0; d < delta; ++d) {
-                const std::size_t ring = generatedVertices.size() - squareTube::kCorners;
-                for (std::size_t k = 0; k < squareTube::kCorners; ++k)
-                    generatedVertices.push_back((t * generatedVertices[ring + k]).divideW());
+                squareTube::appendRing(generatedVertices, t);
                 total += 8;
                 vertexCount += static_cast<int>(squareTube::kCorners);
             }
@@ -120,32 +99,15 @@ void sdvAnySquareTube::writePositionsAndNormals()
 
 void sdvAnySquareTube::writeTexCoords()
 {
-    const float o = static_cast<float>(texRepeat) / static_cast<float>(delta * height);
-    const std::size_t segments = engineVertexCount() / squareTube::kVerticesPerSegment;
-    float u = 0;
-    for (std::size_t s = 0; s < segments; ++s) {
-        for (std::size_t k = 0; k < 4; ++k) {
-            const std::size_t b = s * squareTube::kVerticesPerSegment + 4 * k;
-            if (!texPerFace) {
-                const float a = static_cast<float>(k) / 4, c = static_cast<float>(k + 1) / 4;
-                setEngineTexCoord(b, a, u);
-                setEngineTexCoord(b + 1, a, u + o);
-                setEngineTexCoord(b + 2, c, u + o);
-                setEngineTexCoord(b + 3, c, u);
-            } else if (axisLetter == 'x') {
-                setEngineTexCoord(b, u, 0);
-                setEngineTexCoord(b + 1, u + o, 0);
-                setEngineTexCoord(b + 2, u + o, 1);
-                setEngineTexCoord(b + 3, u, 1);
-            } else {
-                setEngineTexCoord(b, 0, u);
-                setEngineTexCoord(b + 1, 0, u + o);
-                setEngineTexCoord(b + 2, 1, u + o);
-                setEngineTexCoord(b + 3, 1, u);
-            }
-        }
-        u += o;
-    }
+    using squareTube::TextureLayout;
+    const TextureLayout layout = !texPerFace        ? TextureLayout::Wrapped
+                                 : axisLetter == 'x' ? TextureLayout::AlongFirst
+                                                     : TextureLayout::AlongSecond;
+    const float step = static_cast<float>(texRepeat) / static_cast<float>(delta * height);
+    const auto coords =
+        squareTube::texCoords(engineVertexCount() / squareTube::kVerticesPerSegment, step, layout);
+    for (std::size_t v = 0; v < coords.size(); ++v)
+        setEngineTexCoord(v, coords[v].x, coords[v].y);
 }
 
 void sdvAnySquareTube::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)

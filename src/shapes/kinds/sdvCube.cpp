@@ -2,6 +2,7 @@
 
 #include "geometry/hyperbolic.h"
 #include "shapes/kinds/enclosingBounds.h"
+#include "shapes/kinds/plainProjection.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreEntity.h>
@@ -57,13 +58,7 @@ void sdvCube::build(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
 {
     if (currentVertices.size() < kCorners)
         return; // not created yet: nothing to show
-    renderPositions.resize(currentVertices.size());
-    for (std::size_t i = 0; i < currentVertices.size(); ++i) {
-        PlimoVector4& p = currentVertices[i];
-        p = p.divideW();
-        renderPositions[i] = Ogre::Vector4(static_cast<float>(p.x * renderScale), static_cast<float>(p.y * renderScale),
-                                           static_cast<float>(p.z * renderScale), 1);
-    }
+    projectPlainly(currentVertices, renderPositions, renderScale);
 
     resizeEngineVertices(6 * 4);
     Ogre::AxisAlignedBox box;

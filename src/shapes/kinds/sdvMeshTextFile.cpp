@@ -2,6 +2,7 @@
 
 #include "platform/plimoMacBundlePath.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -83,6 +84,25 @@ std::optional<PlimoVector4> triple(const std::vector<std::string_view>& f)
     return PlimoVector4(*p, *q, *r, 1);
 }
 
+// The three indices a face record holds in the given fields, each naming one
+// of the known records before it; nothing when a field is missing or malformed
+// or an index is not below known.
+std::optional<std::array<std::uint32_t, 3>> cornerIndices(const std::vector<std::string_view>& f,
+                                                          const std::array<std::size_t, 3>& fields,
+                                                          std::size_t known)
+{
+    std::array<std::uint32_t, 3> out{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        if (fields[c] >= f.size())
+            return std::nullopt;
+        const auto i = indexField(f[fields[c]]);
+        if (!i || *i >= known)
+            return std::nullopt;
+        out[c] = *i;
+    }
+    return out;
+}
+
 class Reader {
 public:
     explicit Reader(sdvMeshTextModel& m) : model(m) {}
@@ -116,15 +136,10 @@ private:
 
     void face(const std::vector<std::string_view>& f)
     {
-        if (f.size() < 8)
+        const auto corners = cornerIndices(f, {3, 5, 7}, model.modelVertices.size());
+        if (!corners)
             return;
-        const auto i1 = indexField(f[3]);
-        const auto i2 = indexField(f[5]);
-        const auto i3 = indexField(f[7]);
-        const std::size_t n = model.modelVertices.size();
-        if (!i1 || !i2 || !i3 || *i1 >= n || *i2 >= n || *i3 >= n)
-            return;
-        for (const std::uint32_t i : {*i1, *i2, *i3}) {
+        for (const std::uint32_t i : *corners) {
             model.faceVertexIndices.push_back(static_cast<std::int32_t>(i));
             model.fileVertices.push_back(model.modelVertices[i]);
             model.indices.push_back(static_cast<std::uint32_t>(model.indices.size()));
@@ -151,15 +166,10 @@ private:
 
     void textureFace(const std::vector<std::string_view>& f)
     {
-        if (f.size() < 5)
+        const auto corners = cornerIndices(f, {2, 3, 4}, model.textureVertices.size());
+        if (!corners)
             return;
-        const auto i1 = indexField(f[2]);
-        const auto i2 = indexField(f[3]);
-        const auto i3 = indexField(f[4]);
-        const std::size_t n = model.textureVertices.size();
-        if (!i1 || !i2 || !i3 || *i1 >= n || *i2 >= n || *i3 >= n)
-            return;
-        for (const std::uint32_t i : {*i1, *i2, *i3})
+        for (const std::uint32_t i : *corners)
             model.cornerTexCoords.push_back(model.textureVertices[i]);
     }
 };

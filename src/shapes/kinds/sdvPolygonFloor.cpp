@@ -1,8 +1,6 @@
 #include "shapes/kinds/sdvPolygonFloor.h"
 
 #include "geometry/hyperbolic.h"
-#include "shapes/kinds/enclosingBounds.h"
-#include "shapes/kinds/fanLayout.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,29 +8,9 @@
 
 sdvPolygonFloor::sdvPolygonFloor(std::string shapeName, char axisChar, long double halfWidth, int h, int d,
                                  long double scale)
-    : axisLetter(axisChar), half(halfWidth), height(h), delta(d)
+    : sdvFan(std::move(shapeName), axisChar, halfWidth, h, d, scale, "sdvPolygonFloor")
 {
-    name = std::move(shapeName);
-    axis = axisChar;
-    renderScale = scale;
-    isCollide = false;
-    typeName = "sdvPolygonFloor";
 }
-
-void sdvPolygonFloor::setMat(std::string material) { mat = std::move(material); }
-void sdvPolygonFloor::setHeight(int h) { height = h; }
-void sdvPolygonFloor::setDelta(int d) { delta = d; }
-void sdvPolygonFloor::setTexRepeat(int repeat) { texRepeat = repeat; }
-
-int sdvPolygonFloor::setBaseManually(std::vector<PlimoVector4> points)
-{
-    basePolygon = points;
-    workingBase = std::move(points);
-    count = static_cast<int>(workingBase.size());
-    return count;
-}
-
-void sdvPolygonFloor::load(std::string, int, char*) {}
 
 void sdvPolygonFloor::create()
 {
@@ -79,23 +57,9 @@ void sdvPolygonFloor::create()
     currentVertices.clear();
     std::printf("createFloor05\n");
     currentVertices = generatedVertices;
-    triangles = fan::triangleCount(currentVertices.size());
+    triangles = triangleCount(currentVertices.size());
     std::printf("createFloor06\n");
     std::fflush(stdout);
-}
-
-std::vector<Ogre::Vector3> sdvPolygonFloor::writeSlots()
-{
-    const auto slots = fan::slotVertices(renderPositions.size());
-    std::vector<Ogre::Vector3> positions;
-    positions.reserve(slots.size());
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const Ogre::Vector4& p = renderPositions[slots[i]];
-        setEnginePosition(i, p);
-        setEngineNormal(i, Ogre::Vector3::UNIT_Y);
-        positions.emplace_back(p.x, p.y, p.z);
-    }
-    return positions;
 }
 
 void sdvPolygonFloor::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
@@ -104,9 +68,7 @@ void sdvPolygonFloor::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneMan
     projectCurrentVertices(true);
     std::cout << "\n\nsdvPolygon\n" << renderPositions.size() << " " << texCoords.size() << "\n";
 
-    const auto slots = fan::slotVertices(renderPositions.size());
-    resizeEngineVertices(slots.size());
-    writeSlots();
+    const auto slots = layOutSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Ogre::Vector2 t = slots[i] < texCoords.size() ? texCoords[slots[i]] : Ogre::Vector2::ZERO;
         setEngineTexCoord(i, t.x, t.y);
@@ -116,20 +78,12 @@ void sdvPolygonFloor::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneMan
     std::cout.flush();
     std::cout << "\n\nsdvPolygon Faces:\n";
 
-    std::vector<std::uint32_t> indices(slots.size());
-    for (std::size_t i = 0; i < indices.size(); ++i)
-        indices[i] = static_cast<std::uint32_t>(i);
-    buildEngineMesh(parent, sceneManager, mat, indices);
-    setEnclosingBounds(mesh, engineVertices, kFloatsPerVertex);
+    buildFanMesh(parent, sceneManager);
     std::cout.flush();
 }
 
 void sdvPolygonFloor::redraw(bool depthMode)
 {
     projectCurrentVertices(depthMode);
-    if (fan::slotVertices(renderPositions.size()).size() != engineVertexCount())
-        return;
-    writeSlots();
-    uploadEngineVertices();
-    setEnclosingBounds(mesh, engineVertices, kFloatsPerVertex);
+    rewriteSlots();
 }

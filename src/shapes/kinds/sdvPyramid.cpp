@@ -1,7 +1,9 @@
 #include "shapes/kinds/sdvPyramid.h"
 
 #include "geometry/hyperbolic.h"
+#include "shapes/axisBoost.h"
 #include "shapes/kinds/enclosingBounds.h"
+#include "shapes/kinds/plainProjection.h"
 
 #include <OgreVector.h>
 
@@ -71,16 +73,6 @@ void sdvPyramid::create()
         signs[2].x = -1;
     std::cout.flush();
 
-    const auto alongAxis = [this](long double r) {
-        sdvMatrix4 t;
-        if (axisLetter == 'x')
-            t.setTranslation(r, 0, 0);
-        else if (axisLetter == 'z')
-            t.setTranslation(0, 0, r);
-        else
-            t.setTranslation(0, r, 0);
-        return t;
-    };
     std::vector<sdvMatrix4> sideways(n);
     for (std::size_t i = 0; i < n; ++i)
         sideways[i].setTranslation(sideStep * signs[i].x, 0, 0);
@@ -98,34 +90,24 @@ void sdvPyramid::create()
     };
 
     if (rings) {
-        const sdvMatrix4 t = alongAxis(eDistance2SdvDistance(wexmu::getmu() / static_cast<long double>(delta)));
+        const sdvMatrix4 t =
+            boostAlongAxis(axisLetter, eDistance2SdvDistance(wexmu::getmu() / static_cast<long double>(delta)));
         for (int h = 0; h < height; ++h)
             for (int d = 0; d < delta; ++d)
                 ring(t, axisLetter == 'y');
     }
     if (fraction > 0 && delta > 0) {
-        const sdvMatrix4 t = alongAxis(eDistance2SdvDistance(fraction));
+        const sdvMatrix4 t = boostAlongAxis(axisLetter, eDistance2SdvDistance(fraction));
         for (int d = 0; d < delta; ++d)
             ring(t, false);
     }
     currentVertices = generatedVertices;
 }
 
-void sdvPyramid::project()
-{
-    renderPositions.resize(currentVertices.size());
-    for (std::size_t i = 0; i < currentVertices.size(); ++i) {
-        PlimoVector4& p = currentVertices[i];
-        p = p.divideW();
-        renderPositions[i] = Ogre::Vector4(static_cast<float>(p.x * renderScale), static_cast<float>(p.y * renderScale),
-                                           static_cast<float>(p.z * renderScale), 1);
-    }
-}
-
 void sdvPyramid::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
 {
     drawn = true;
-    project();
+    projectPlainly(currentVertices, renderPositions, renderScale);
     updateCollisionOutline(count);
     resizeEngineVertices(quadVertexCount());
     buildBandPositionsAndNormals();
@@ -136,7 +118,7 @@ void sdvPyramid::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
 
 void sdvPyramid::redraw(bool)
 {
-    project();
+    projectPlainly(currentVertices, renderPositions, renderScale);
     updateCollisionOutline(count);
     buildBandPositionsAndNormals();
     uploadEngineVertices();

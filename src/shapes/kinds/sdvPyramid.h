@@ -14,7 +14,4 @@ public:
     void create() override;
     void draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager) override;
     void redraw(bool depthMode) override;
-
-private:
-    void project();
 };

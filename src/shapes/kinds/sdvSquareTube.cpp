@@ -28,17 +28,13 @@ void sdvSquareTube::create()
 {
     total = 0;
     vertexCount = 0;
-    if (workingBase.size() != squareTube::kCorners) {
-        const long double s = eDistance2SdvDistance(half);
-        workingBase = {{-s, 0, s}, {-s, 0, -s}, {s, 0, -s}, {s, 0, s}};
-    }
+    if (workingBase.size() != squareTube::kCorners)
+        workingBase = squareTube::square('y', eDistance2SdvDistance(half));
     generatedVertices = workingBase;
     vertexCount = static_cast<int>(squareTube::kCorners);
 
     const auto appendRing = [this](const sdvMatrix4& t) {
-        const std::size_t ring = generatedVertices.size() - squareTube::kCorners;
-        for (std::size_t k = 0; k < squareTube::kCorners; ++k)
-            generatedVertices.push_back((t * generatedVertices[ring + k]).divideW());
+        squareTube::appendRing(generatedVertices, t);
         total += 8;
         vertexCount += static_cast<int>(squareTube::kCorners);
     };
@@ -66,15 +62,6 @@ void sdvSquareTube::create()
     currentVertices = generatedVertices;
 }
 
-void sdvSquareTube::project()
-{
-    renderPositions.clear();
-    for (PlimoVector4& v : currentVertices) {
-        v = v.divideW();
-        renderPositions.push_back(renderPosition(v, false, renderScale));
-    }
-}
-
 void sdvSquareTube::writePositionsAndNormals()
 {
     const auto positions = squareTube::positions(renderPositions);
@@ -88,22 +75,15 @@ void sdvSquareTube::writePositionsAndNormals()
 void sdvSquareTube::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
 {
     drawn = true;
-    project();
+    projectCurrentVertices(false);
     resizeEngineVertices(squareTube::segmentCount(renderPositions.size()) * squareTube::kVerticesPerSegment);
     writePositionsAndNormals();
     // The texture spans the tube once along its length, wrapped around it.
-    const float o = 1.0f / static_cast<float>(height * delta);
-    const std::size_t segments = engineVertexCount() / squareTube::kVerticesPerSegment;
-    float u = 0;
-    for (std::size_t s = 0; s < segments; ++s, u += o)
-        for (std::size_t k = 0; k < 4; ++k) {
-            const std::size_t b = s * squareTube::kVerticesPerSegment + 4 * k;
-            const float a = static_cast<float>(k) / 4, c = static_cast<float>(k + 1) / 4;
-            setEngineTexCoord(b, a, u);
-            setEngineTexCoord(b + 1, a, u + o);
-            setEngineTexCoord(b + 2, c, u + o);
-            setEngineTexCoord(b + 3, c, u);
-        }
+    const float step = 1.0f / static_cast<float>(height * delta);
+    const auto coords = squareTube::texCoords(engineVertexCount() / squareTube::kVerticesPerSegment, step,
+                                              squareTube::TextureLayout::Wrapped);
+    for (std::size_t v = 0; v < coords.size(); ++v)
+        setEngineTexCoord(v, coords[v].x, coords[v].y);
     buildEngineMesh(parent, sceneManager, "Sondravela/post", squareTube::quadTriangles(engineVertexCount()));
     std::printf("\nhello\n");
     std::fflush(stdout);
@@ -111,7 +91,7 @@ void sdvSquareTube::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManag
 
 void sdvSquareTube::redraw(bool)
 {
-    project();
+    projectCurrentVertices(false);
     if (squareTube::segmentCount(renderPositions.size()) * squareTube::kVerticesPerSegment != engineVertexCount())
         return;
     writePositionsAndNormals();

@@ -25,6 +25,5 @@ public:
     void redraw(bool depthMode) override;
 
 private:
-    void project();
     void writePositionsAndNormals();
 };

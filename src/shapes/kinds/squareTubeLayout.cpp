@@ -11,6 +11,51 @@ namespace {
 constexpr std::size_t kOffsets[kVerticesPerSegment] = {0, 4, 5, 1, 1, 5, 6, 2, 2, 6, 7, 3, 3, 7, 4, 0};
 }
 
+std::vector<PlimoVector4> square(char axis, long double d)
+{
+    switch (axis) {
+    case 'x':
+        return {{0, d, d}, {0, d, -d}, {0, -d, -d}, {0, -d, d}};
+    case 'z':
+        return {{d, d, 0}, {d, -d, 0}, {-d, -d, 0}, {-d, d, 0}};
+    case 'y':
+        return {{-d, 0, d}, {-d, 0, -d}, {d, 0, -d}, {d, 0, d}};
+    default:
+        return {{d, 0, d}, {d, 0, -d}, {-d, 0, -d}, {-d, 0, d}};
+    }
+}
+
+void appendRing(std::vector<PlimoVector4>& vertices, const sdvMatrix4& t)
+{
+    const std::size_t ring = vertices.size() - kCorners;
+    for (std::size_t k = 0; k < kCorners; ++k)
+        vertices.push_back((t * vertices[ring + k]).divideW());
+}
+
+std::vector<Ogre::Vector2> texCoords(std::size_t segments, float step, TextureLayout layout)
+{
+    std::vector<Ogre::Vector2> out;
+    out.reserve(segments * kVerticesPerSegment);
+    float u = 0;
+    for (std::size_t s = 0; s < segments; ++s, u += step)
+        for (std::size_t k = 0; k < kCorners; ++k) {
+            switch (layout) {
+            case TextureLayout::Wrapped: {
+                const float a = static_cast<float>(k) / 4, c = static_cast<float>(k + 1) / 4;
+                out.insert(out.end(), {{a, u}, {a, u + step}, {c, u + step}, {c, u}});
+                break;
+            }
+            case TextureLayout::AlongFirst:
+                out.insert(out.end(), {{u, 0}, {u + step, 0}, {u + step, 1}, {u, 1}});
+                break;
+            case TextureLayout::AlongSecond:
+                out.insert(out.end(), {{0, u}, {0, u + step}, {1, u + step}, {1, u}});
+                break;
+            }
+        }
+    return out;
+}
+
 std::size_t segmentCount(std::size_t renderPositions)
 {
     return renderPositions > kCorners ? (renderPositions - kCorners - 1) / kCorners + 1 : 0;

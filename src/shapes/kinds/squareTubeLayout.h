@@ -3,6 +3,9 @@
 // per segment (a pair of neighbouring rings) four faces of four engine
 // vertices each, so every face keeps its own normals and texture coordinates.
 
+#include "geometry/PlimoVector4.h"
+#include "geometry/sdvMatrix4.h"
+
 #include <OgreVector.h>
 
 #include <cstddef>
@@ -13,6 +16,22 @@ namespace squareTube {
 
 inline constexpr std::size_t kCorners = 4;
 inline constexpr std::size_t kVerticesPerSegment = 16;
+
+// The square of half side d (Klein) across the axis letter, corners in ring
+// order: 'x', 'z' and 'y' each their own, any other letter the last.
+std::vector<PlimoVector4> square(char axis, long double d);
+
+// Appends one ring: the last four vertices, in corner order, carried by t.
+void appendRing(std::vector<PlimoVector4>& vertices, const sdvMatrix4& t);
+
+// How the texture lies on the faces: wrapped around the tube (a quarter per
+// face), or across each face with the length of the tube along its first or
+// its second coordinate.
+enum class TextureLayout { Wrapped, AlongFirst, AlongSecond };
+
+// Texture coordinates of every engine vertex of the given segments, each
+// segment stepping along the tube by step.
+std::vector<Ogre::Vector2> texCoords(std::size_t segments, float step, TextureLayout layout);
 
 // Segments that the render positions hold: one per ring start r = 0, 4, ...
 // with r + 4 below the number of positions.

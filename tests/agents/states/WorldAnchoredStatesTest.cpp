@@ -35,6 +35,23 @@ TEST_F(AgentStateTest, PromoterTurnsUnderTheWorldMatrixAndIsLifted)
     EXPECT_EQ(shape->ai->trVectors[0].x, 1);
 }
 
+// A world move step carries the shape itself, negated and in the step's
+// order, at its place among the steps: here before the "lm" step acts.
+TEST_F(AgentStateTest, WorldAnchoredStatesReplayWorldMovesOnTheShape)
+{
+    const Step back{"gm", "yzx", PlimoVector4(1, 0, 0), 0};
+    const Step aside{"lm", "yxz", PlimoVector4(0, 0, 1.5L), 0};
+    sdvExtrude* shape = addAgentShape("promoter", promoter(), {back, aside});
+    const std::vector<PlimoVector4> rest = shape->currentVertices;
+
+    testing::internal::CaptureStdout();
+    frame(0.5f);
+    testing::internal::GetCapturedStdout();
+    const Mat steps = boostWorld(aside.vector) * boostWorld(PlimoVector4(-1, 0, 0));
+    expectVertices(transformed(lift(10 * 0.5L) * steps, rest), *shape);
+    EXPECT_EQ(shape->ai->trVectors[0].x, 1) << "the step itself is not advanced";
+}
+
 TEST_F(AgentStateTest, PromoterAngleWrapsOnlyAbove360)
 {
     struct Case {

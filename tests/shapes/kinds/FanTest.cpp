@@ -155,6 +155,10 @@ TEST_F(FanTest, DegenerateDiscsBuildNoNaNAndDrawWithoutACrash)
         disc.redraw(true);
         const auto v = readVertices(disc);
         EXPECT_EQ(v.size(), c.slots) << c.what;
+        // Rim points away from the centre still reach the ideal boundary.
+        for (std::size_t j = 2; j < disc.currentVertices.size(); ++j)
+            EXPECT_NEAR(static_cast<double>(sqrtl(disc.currentVertices[j].divideW().plimosqlen())), 1, 1e-12)
+                << c.what;
         for (const EngineVertex& e : v) {
             EXPECT_FALSE(std::isnan(e.position.x + e.position.y + e.position.z)) << c.what;
             EXPECT_FALSE(std::isnan(e.u + e.v)) << c.what;
