@@ -40,8 +40,10 @@ void setFixedBounds(const Ogre::MeshPtr& mesh)
     mesh->_setBoundingSphereRadius((box.getMaximum() - box.getMinimum()).length() / 2);
 }
 
-// Scale, convert to single precision and cut back to the cut length.
-inline Ogre::Vector4 scaledAndCut(long double x, long double y, long double z, long double renderScale)
+// Scale, convert to single precision and cut back to the cut length. The
+// scaling is done in double precision: its 53 bits are far more than the
+// single-precision position keeps.
+inline Ogre::Vector4 scaledAndCut(double x, double y, double z, double renderScale)
 {
     x *= renderScale;
     y *= renderScale;
@@ -66,34 +68,36 @@ inline Ogre::Vector4 scaledAndCut(long double x, long double y, long double z, l
 // The depth-factor projection: the point times its hyperbolic distance from
 // the origin. With r the Klein length and c = 1/sqrt(1 - r^2), the distance
 // acosh(c) = log(c + sqrt(c^2 - 1)) is log((1 + r) / sqrt(1 - r^2)): one
-// logarithm, no cancellation near r = 0, and 1 - r^2 is kept in extended
+// logarithm, no cancellation near r = 0, and 1 - r^2 is taken in extended
 // precision so that points near the rim keep their distance.
-inline Ogre::Vector4 depthScaled(long double x, long double y, long double z, long double renderScale)
+inline Ogre::Vector4 depthScaled(long double x, long double y, long double z, double renderScale)
 {
-    const long double sq = x * x + y * y + z * z;
     const long double rest = 1 - x * x - y * y - z * z;
     if (!(rest > 0))
         return atTheCut(x, y, z); // on or outside the unit ball: infinitely far
-    const double r = std::sqrt(static_cast<double>(sq));
-    const long double d = std::log((1 + r) / std::sqrt(static_cast<double>(rest)));
+    const double dx = static_cast<double>(x), dy = static_cast<double>(y), dz = static_cast<double>(z);
+    const double r = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double d = std::log((1 + r) / std::sqrt(static_cast<double>(rest)));
     if (!std::isfinite(d))
         return atTheCut(x, y, z);
-    return scaledAndCut(x * d, y * d, z * d, renderScale);
+    return scaledAndCut(dx * d, dy * d, dz * d, renderScale);
 }
 
 } // namespace
 
 Ogre::Vector4 sdvShape::renderPosition(const PlimoVector4& klein, bool depthFactor, long double renderScale)
 {
-    return depthFactor ? depthScaled(klein.x, klein.y, klein.z, renderScale)
-                       : scaledAndCut(klein.x, klein.y, klein.z, renderScale);
+    const double scale = static_cast<double>(renderScale);
+    return depthFactor ? depthScaled(klein.x, klein.y, klein.z, scale)
+                       : scaledAndCut(static_cast<double>(klein.x), static_cast<double>(klein.y),
+                                      static_cast<double>(klein.z), scale);
 }
 
 void sdvShape::projectCurrentVertices(bool depthFactor)
 {
     const std::size_t n = currentVertices.size();
     renderPositions.resize(n);
-    const long double scale = renderScale;
+    const double scale = static_cast<double>(renderScale);
     PlimoVector4* v = currentVertices.data();
     Ogre::Vector4* out = renderPositions.data();
     if (depthFactor) {
@@ -106,7 +110,8 @@ void sdvShape::projectCurrentVertices(bool depthFactor)
         for (std::size_t i = 0; i < n; ++i) {
             if (v[i].w != 1)
                 v[i] = v[i].divideW();
-            out[i] = scaledAndCut(v[i].x, v[i].y, v[i].z, scale);
+            out[i] = scaledAndCut(static_cast<double>(v[i].x), static_cast<double>(v[i].y),
+                                  static_cast<double>(v[i].z), scale);
         }
     }
 }
