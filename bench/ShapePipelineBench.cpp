@@ -74,25 +74,28 @@ struct World {
     }
 };
 
-// The baseline: one product by a long double 4x4 matrix and a division by w.
-double bareLoopSeconds(const std::vector<PlimoVector4>& points, int repeats)
-{
+// The baseline: one product by a long double 4x4 matrix and a division by w
+// over as many points as the world has hyperbolic vertices.
+struct BareLoop {
+    std::vector<PlimoVector4> points, out;
     sdvMatrix4 m;
-    m.setTranslation(0.3L, 0.1L, -0.2L);
-    m = m * sdvRotation(17, 0, 1, 0);
-    std::vector<PlimoVector4> out(points.size());
-    double best = 1e30;
-    for (int r = 0; r < repeats; ++r) {
+
+    explicit BareLoop(std::vector<PlimoVector4> p) : points(std::move(p)), out(points.size())
+    {
+        m.setTranslation(0.3L, 0.1L, -0.2L);
+        m = m * sdvRotation(17, 0, 1, 0);
+    }
+
+    double seconds()
+    {
         const auto start = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < points.size(); ++i)
             out[i] = (m * points[i]).divideW();
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        best = std::min(best, s);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    return best;
-}
+};
 
 void BM_WorldFrame(benchmark::State& state)
 {
@@ -104,13 +107,18 @@ void BM_WorldFrame(benchmark::State& state)
     for (const auto& s : world.shapes)
         points.insert(points.end(), s->restVertices.begin(), s->restVertices.end());
 
-    double best = 1e30;
+    // The bare loop runs beside every frame, so that both best times come
+    // from the same spells of a noisy machine.
+    BareLoop bareLoop(std::move(points));
+    double best = 1e30, bare = 1e30;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         world.frame();
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        bare = std::min(bare, bareLoop.seconds());
+        state.ResumeTiming();
     }
-    const double bare = bareLoopSeconds(points, 50);
     const double n = static_cast<double>(world.hyperbolicVertices);
     state.counters["hyperbolic_vertices"] = n;
     state.counters["engine_vertices"] = static_cast<double>(world.engineVertices);
