@@ -224,6 +224,11 @@ void sdvShape::prepareForRendering(bool depthMode)
     redraw(depthMode);
 }
 
+std::vector<PlimoVector4>& sdvShape::vertices()
+{
+    return currentVertices;
+}
+
 // ---- Rarely used operations -------------------------------------------------------
 
 void sdvShape::inverseOrder()

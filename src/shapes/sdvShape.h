@@ -123,6 +123,11 @@ public:
     void update();
     void returnZero();
 
+    // The current vertices with every transform the frame still owes them done.
+    // Code outside the shape's own per-frame path reads (and edits) the
+    // vertices through this, never through the field.
+    std::vector<PlimoVector4>& vertices();
+
     // ---- Shared helpers -------------------------------------------------
     // The letters x, y, z in the order of a move: the first three characters of
     // order when they hold all three letters, else "zxy".
