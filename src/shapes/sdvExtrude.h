@@ -37,8 +37,9 @@ public:
 protected:
     // Appends one ring: the last count generated points carried by t.
     void appendRing(const sdvMatrix4& t);
-    // Quad vertex positions and normals from the render positions.
-    void buildBandPositionsAndNormals();
+    // Quad vertex positions and normals from the render positions, into every
+    // vertex of sink.
+    void buildBandPositionsAndNormals(const VertexSink& sink);
     // Texture coordinates of the quads (draw only).
     void buildTexCoords();
     // Two triangles per quad of 4 engine vertices.

@@ -22,6 +22,15 @@ bool isRover(const std::string& name)
     return name == "hyperRover" || name == "hyperRoverTubo";
 }
 
+sdvShape::ViewerMotion viewerMotionOf(const sdvShape& shape)
+{
+    if (shape.typeName.find("sdvPolygonFloor") != std::string::npos)
+        return sdvShape::ViewerMotion::floor;
+    if (isRover(shape.name))
+        return sdvShape::ViewerMotion::rover;
+    return sdvShape::ViewerMotion::view;
+}
+
 } // namespace
 
 sdvMeshManager::sdvMeshManager(Ogre::SceneNode* n) : node(n), savedOrientation(n->getOrientation()) {}
@@ -36,6 +45,7 @@ void sdvMeshManager::restoreOrientation()
 void sdvMeshManager::add(sdvShape* shape, std::string name, bool flag)
 {
     shape->registered = flag;
+    shape->viewerMotion = viewerMotionOf(*shape);
     shapes.push_back(shape);
     names.push_back(std::move(name));
 }
@@ -153,14 +163,21 @@ void sdvMeshManager::moveAllCamera(PlimoVector4 v, bool record)
         trs.addTr("gm", kOrder, v, 0);
     }
     for (sdvShape* s : shapes) {
-        if (s->ai)
+        if (s->ai) {
             s->multiplyByMatrixCummulative(trs.viewMatrix);
-        else if (s->typeName.find("sdvPolygonFloor") != std::string::npos)
-            s->multiplyByMatrix(trs.floorMatrix);
-        else if (isRover(s->name))
-            s->multiplyByMatrix(trs.roverMatrix);
-        else
+            continue;
+        }
+        switch (s->viewerMotion) {
+        case sdvShape::ViewerMotion::view:
             s->multiplyByMatrix(trs.viewMatrix);
+            break;
+        case sdvShape::ViewerMotion::floor:
+            s->multiplyByMatrix(trs.floorMatrix);
+            break;
+        case sdvShape::ViewerMotion::rover:
+            s->multiplyByMatrix(trs.roverMatrix);
+            break;
+        }
     }
 }
 
@@ -184,7 +201,7 @@ void sdvMeshManager::originRotateAllCameraAbove(PlimoVector4 axis, long double d
         trs.addTr("gr", kOrder, axis, degrees);
     }
     for (sdvShape* s : shapes)
-        if (!isRover(s->name))
+        if (s->viewerMotion != sdvShape::ViewerMotion::rover)
             s->multiplyByMatrix(trs.viewMatrix);
     turned->yaw(Ogre::Radian(Ogre::Degree(static_cast<Ogre::Real>(-degrees))), Ogre::Node::TS_LOCAL);
     // The camera is placed through the node that carries it.

@@ -2,6 +2,7 @@
 
 #include "agents/VrnEnemyAI.h"
 #include "geometry/hyperbolic.h"
+#include "shapes/kleinPoints.h"
 
 #include <OgreLogManager.h>
 #include <OgreMatrix4.h>
@@ -55,6 +56,7 @@ void sdvShape::trMove(PlimoVector4 v, std::string order, bool redrawAfter)
 
 void sdvShape::translateMove(PlimoVector4 v, std::string order, bool redrawAfter)
 {
+    settle();
     const std::string seq = letterSequence(order);
     sdvMatrix4 steps[3];
     int used = 0;
@@ -75,6 +77,7 @@ void sdvShape::translateMove(PlimoVector4 v, std::string order, bool redrawAfter
 void sdvShape::translateRebuilding(const PlimoVector4& v, const std::string& order,
                                   std::vector<PlimoVector4>& carried)
 {
+    settle();
     bool rebuilt = false;
     for (char letter : letterSequence(order)) {
         sdvMatrix4 step;
@@ -120,6 +123,7 @@ void sdvShape::rotate(PlimoVector4, long double) {}
 
 void sdvShape::originRotate(PlimoVector4 axisPoint, long double degrees)
 {
+    settle();
     const sdvMatrix4 r = sdvRotation(degrees, axisPoint);
     for (auto* list : {&workingBase, &fileVertices, &currentVertices})
         for (PlimoVector4& p : *list)
@@ -130,6 +134,7 @@ void sdvShape::originRotate(PlimoVector4 axisPoint, long double degrees)
 
 void sdvShape::originNodeRotate(PlimoVector4 axisPoint, long double degrees)
 {
+    settle();
     const sdvMatrix4 r = sdvRotation(degrees, axisPoint);
     for (auto* list : {&workingBase, &currentVertices, &fileVertices})
         for (PlimoVector4& p : *list)
@@ -145,79 +150,51 @@ void sdvShape::originNodeRotate(PlimoVector4 axisPoint, long double degrees)
 }
 
 // ---- Per-frame operations -------------------------------------------------------
+//
+// These record what the frame asks instead of doing it: multiplyByMatrix owes
+// m times the rest vertices, multiplyByMatrixCummulative composes its matrix
+// onto whatever is owed. Composing is exact up to extended-precision rounding,
+// since every point is brought back to w = 1 anyway.
 
-namespace {
-
-// dst[i] := (m * src[i]) / w. Two shapes of matrix come every frame and are
-// worth their own loop: the identity and the pure boost along y (the eye
-// height). Their loops skip only products with entries that are exactly 0, so
-// they give the same points as the full product.
-enum class MatrixShape { identity, boostY, general };
-
-MatrixShape shapeOf(const sdvMatrix4& m)
+void sdvShape::captureRestVertices()
 {
-    const long double* e = m.m;
-    const bool offY = e[1] == 0 && e[2] == 0 && e[3] == 0 && e[4] == 0 && e[6] == 0 && e[8] == 0 && e[9] == 0 &&
-                      e[11] == 0 && e[12] == 0 && e[14] == 0;
-    if (!offY)
-        return MatrixShape::general;
-    if (e[0] == 1 && e[5] == 1 && e[7] == 0 && e[10] == 1 && e[13] == 0 && e[15] == 1)
-        return MatrixShape::identity;
-    return MatrixShape::boostY;
+    if (!restVertices.empty())
+        return;
+    settle();
+    restVertices = currentVertices;
 }
-
-void transformPoints(const sdvMatrix4& m, const PlimoVector4* src, PlimoVector4* dst, std::size_t n)
-{
-    const long double* e = m.m;
-    switch (shapeOf(m)) {
-    case MatrixShape::identity:
-        for (std::size_t i = 0; i < n; ++i)
-            dst[i] = src[i].w == 1 ? src[i] : src[i].divideW();
-        return;
-    case MatrixShape::boostY:
-        for (std::size_t i = 0; i < n; ++i) {
-            const PlimoVector4 p = src[i];
-            const long double w = e[13] * p.y + e[15] * p.w;
-            dst[i] = PlimoVector4(e[0] * p.x / w, (e[5] * p.y + e[7] * p.w) / w, e[10] * p.z / w, 1);
-        }
-        return;
-    case MatrixShape::general:
-        for (std::size_t i = 0; i < n; ++i)
-            dst[i] = (m * src[i]).divideW();
-        return;
-    }
-}
-
-} // namespace
 
 void sdvShape::multiplyByMatrix(const sdvMatrix4& m)
 {
-    if (restVertices.empty())
-        restVertices = currentVertices;
+    captureRestVertices();
     currentVertices.resize(restVertices.size());
-    transformPoints(m, restVertices.data(), currentVertices.data(), restVertices.size());
+    owedFrom = OwedFrom::rest;
+    owedMatrix = m;
 }
 
 void sdvShape::multiplyByMatrixCummulative(const sdvMatrix4& m)
 {
-    if (restVertices.empty())
-        restVertices = currentVertices;
-    transformPoints(m, currentVertices.data(), currentVertices.data(), currentVertices.size());
+    captureRestVertices();
+    if (owedFrom == OwedFrom::nothing) {
+        owedFrom = OwedFrom::current;
+        owedMatrix = m;
+    } else {
+        owedMatrix = m * owedMatrix;
+    }
 }
 
 void sdvShape::prepareForWorking()
 {
-    if (restVertices.empty())
-        restVertices = currentVertices;
-    currentVertices = restVertices;
+    multiplyByMatrix(sdvMatrix4());
 }
 
 void sdvShape::prepareForRendering(bool depthMode)
 {
     if (name == "hyperRoverTubo") {
-        const std::size_t n = currentVertices.size();
+        std::vector<PlimoVector4>& v = vertices();
+        const std::size_t n = v.size();
         for (std::size_t i = n < 4 ? 0 : n - 4; i < n; ++i)
-            currentVertices[i].y = -0.001L;
+            v[i].y = -0.001L;
     }
     if (!drawn)
         return;
@@ -226,7 +203,18 @@ void sdvShape::prepareForRendering(bool depthMode)
 
 std::vector<PlimoVector4>& sdvShape::vertices()
 {
+    settle();
     return currentVertices;
+}
+
+void sdvShape::settle()
+{
+    if (owedFrom == OwedFrom::nothing)
+        return;
+    const std::vector<PlimoVector4>& from = owedSource();
+    currentVertices.resize(from.size());
+    transformPoints(owedMatrix, from.data(), currentVertices.data(), from.size());
+    owedFrom = OwedFrom::nothing;
 }
 
 // ---- Rarely used operations -------------------------------------------------------
@@ -234,6 +222,7 @@ std::vector<PlimoVector4>& sdvShape::vertices()
 void sdvShape::inverseOrder()
 {
     std::cout << "\n\n\n\n\n\n\n\nIIIIIIINVERSING\n\n\n";
+    settle();
     const std::size_t n = workingBase.size();
     if (n == 0)
         return;
@@ -249,6 +238,7 @@ void sdvShape::inverseOrder()
 
 bool sdvShape::checkInverseOrder()
 {
+    settle();
     if (currentVertices.empty())
         return false;
     long double sum = 0;
@@ -314,6 +304,7 @@ void sdvShape::update()
 
 void sdvShape::returnZero()
 {
+    settle();
     if (!savedCurrentVertices.empty())
         currentVertices = savedCurrentVertices;
     if (!savedFileVertices.empty())

@@ -13,6 +13,12 @@
 // then every world frame prepareForWorking(), update(), multiplyByMatrix()
 // (multiplyByMatrixCummulative() for shapes with an agent), prepareForRendering();
 // destroy() at world teardown.
+//
+// The per-frame operations do not touch the vertices at once: they record the
+// transform the frame owes them (one matrix, composed, applied either to the
+// rest vertices or to the current ones). The projection of prepareForRendering
+// applies it on the way, vertex by vertex, and vertices() applies it for any
+// other reader. Every other operation settles the owed work first.
 
 #include "geometry/PlimoVector4.h"
 #include "geometry/sdvMatrix4.h"
@@ -42,6 +48,11 @@ public:
     static constexpr float kMeshHalfBounds = 16.0f;
     // Floats per engine vertex: position (3), normal (3), texture coordinates (2).
     static constexpr std::size_t kFloatsPerVertex = 8;
+
+    // How the mesh manager carries the shape with the viewer: the view matrix,
+    // the floor matrix (the ground disc) or the rover matrix. Set by
+    // sdvMeshManager::add from the kind and the name.
+    enum class ViewerMotion : unsigned char { view, floor, rover };
 
     sdvShape();
     virtual ~sdvShape();
@@ -87,9 +98,11 @@ public:
     std::vector<PlimoVector4> savedCurrentVertices; // zero pose for returnZero()
     std::vector<PlimoVector4> savedFileVertices;
     std::string questionFile;                    // dialog of the question-mark pointer
+    ViewerMotion viewerMotion = ViewerMotion::view;
 
-    // The interleaved engine vertex stream (kFloatsPerVertex floats a vertex),
-    // kept on the CPU and uploaded whole on every redraw.
+    // The engine vertices as draw() lays them out (kFloatsPerVertex floats a
+    // vertex) before the mesh is built from them. Redraws write the vertex
+    // buffer directly and leave this as draw() left it.
     std::vector<float> engineVertices;
 
     // ---- Virtual operations ---------------------------------------------
@@ -152,23 +165,59 @@ protected:
     // first ringSize render positions. Left alone otherwise.
     void updateCollisionOutline(std::size_t ringSize);
 
-    // Engine vertex stream access (vertex i of engineVertices).
+    // Where a kind writes engine positions and normals: engineVertices while
+    // it draws, the locked vertex buffer while it redraws. Vertex i starts at
+    // floats i * stride.
+    class VertexSink {
+    public:
+        VertexSink(float* base, std::size_t stride, std::size_t count) : base_(base), stride_(stride), count_(count) {}
+        std::size_t size() const { return count_; }
+        float* at(std::size_t i) const { return base_ + i * stride_; }
+        void position(std::size_t i, float x, float y, float z) const
+        {
+            float* v = at(i);
+            v[0] = x;
+            v[1] = y;
+            v[2] = z;
+        }
+        void position(std::size_t i, const Ogre::Vector4& p) const { position(i, p.x, p.y, p.z); }
+        void clear(std::size_t i) const
+        {
+            position(i, 0, 0, 0);
+            normal(i, Ogre::Vector3::ZERO);
+        }
+        void normal(std::size_t i, const Ogre::Vector3& n) const
+        {
+            float* v = at(i) + 3;
+            v[0] = n.x;
+            v[1] = n.y;
+            v[2] = n.z;
+        }
+
+    private:
+        float* base_;
+        std::size_t stride_;
+        std::size_t count_;
+    };
+
+    // The vertex buffer locked for one rewrite of its positions and normals
+    // (the texture coordinates stay) and unlocked, which uploads it, when this
+    // goes out of scope. Empty when the shape has no engine vertices.
+    class MovingStreamLock : public VertexSink {
+    public:
+        explicit MovingStreamLock(sdvShape& shape);
+        ~MovingStreamLock();
+        MovingStreamLock(const MovingStreamLock&) = delete;
+        MovingStreamLock& operator=(const MovingStreamLock&) = delete;
+
+    private:
+        Ogre::HardwareVertexBuffer* buffer_;
+    };
+
+    // engineVertices at draw time.
     void resizeEngineVertices(std::size_t count) { engineVertices.assign(count * kFloatsPerVertex, 0.0f); }
     std::size_t engineVertexCount() const { return engineVertices.size() / kFloatsPerVertex; }
-    void setEnginePosition(std::size_t i, const Ogre::Vector4& p)
-    {
-        float* v = &engineVertices[i * kFloatsPerVertex];
-        v[0] = p.x;
-        v[1] = p.y;
-        v[2] = p.z;
-    }
-    void setEngineNormal(std::size_t i, const Ogre::Vector3& n)
-    {
-        float* v = &engineVertices[i * kFloatsPerVertex + 3];
-        v[0] = n.x;
-        v[1] = n.y;
-        v[2] = n.z;
-    }
+    VertexSink drawingSink() { return VertexSink(engineVertices.data(), kFloatsPerVertex, engineVertexCount()); }
     void setEngineTexCoord(std::size_t i, float u, float v)
     {
         float* t = &engineVertices[i * kFloatsPerVertex + 6];
@@ -183,9 +232,10 @@ protected:
     // count needs 32.
     void buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager, const std::string& material,
                          const std::vector<std::uint32_t>& triangles);
-    // Uploads engineVertices whole into the vertex buffer (discarding what it
-    // held) and sets the fixed bounds again.
-    void uploadEngineVertices();
+
+    // The owed per-frame work is moot: the kind has just rebuilt the current
+    // vertices.
+    void forgetOwedWork() { owedFrom = OwedFrom::nothing; }
 
     // translate and translateOrig: the letters up to the shape's axis letter
     // move the working base, which is then rebuilt by create(); the later
@@ -196,4 +246,23 @@ protected:
     // The step of one letter of a move: false when the component is 0.
     static bool axisStep(char letter, const PlimoVector4& v, sdvMatrix4& step);
     static void applyTo(const sdvMatrix4& m, std::vector<PlimoVector4>& points);
+
+private:
+    // The current vertices are owedMatrix times the rest vertices (rest) or
+    // times the current vertices (current), each brought to w = 1; nothing:
+    // they are up to date. While rest is owed, currentVertices has the rest
+    // vertices' length.
+    enum class OwedFrom : unsigned char { nothing, rest, current };
+    OwedFrom owedFrom = OwedFrom::nothing;
+    sdvMatrix4 owedMatrix;
+
+    // Applies the owed work to currentVertices.
+    void settle();
+    // The first per-frame operation keeps the vertices as placed as the rest
+    // vertices.
+    void captureRestVertices();
+    const std::vector<PlimoVector4>& owedSource() const
+    {
+        return owedFrom == OwedFrom::rest ? restVertices : currentVertices;
+    }
 };

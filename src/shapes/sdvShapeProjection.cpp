@@ -4,6 +4,7 @@
 #include "shapes/sdvShape.h"
 
 #include "geometry/hyperbolic.h"
+#include "shapes/kleinPoints.h"
 
 #include <OgreEntity.h>
 #include <OgreHardwareBufferManager.h>
@@ -83,6 +84,52 @@ inline Ogre::Vector4 depthScaled(long double x, long double y, long double z, do
     return scaledAndCut(dx * d, dy * d, dz * d, renderScale);
 }
 
+// The depth-factor projection of a run of Klein points, in two passes per
+// block: the extended-precision pass keeps what the logarithm needs in double
+// precision, and the double-precision pass then runs free of the x87 stack.
+// A point the second pass cannot take (on or outside the ball, or 1 - r^2
+// below the smallest normal double) is projected at once by depthScaled.
+// Every render position is the one depthScaled gives.
+class DepthProjector {
+public:
+    DepthProjector(Ogre::Vector4* out, double renderScale) : out_(out), scale_(renderScale) {}
+
+    void operator()(std::size_t i, long double x, long double y, long double z)
+    {
+        const double rest = static_cast<double>(1 - x * x - y * y - z * z);
+        if (!(rest >= std::numeric_limits<double>::min())) {
+            out_[i] = depthScaled(x, y, z, scale_);
+            return;
+        }
+        x_[held_] = static_cast<double>(x);
+        y_[held_] = static_cast<double>(y);
+        z_[held_] = static_cast<double>(z);
+        rest_[held_] = rest;
+        index_[held_] = i;
+        ++held_;
+    }
+
+    void flush()
+    {
+        for (std::size_t k = 0; k < held_; ++k) {
+            const double dx = x_[k], dy = y_[k], dz = z_[k];
+            const double r = std::sqrt(dx * dx + dy * dy + dz * dz);
+            const double d = std::log((1 + r) / std::sqrt(rest_[k]));
+            out_[index_[k]] = scaledAndCut(dx * d, dy * d, dz * d, scale_);
+        }
+        held_ = 0;
+    }
+
+    static constexpr std::size_t kBlock = 256;
+
+private:
+    Ogre::Vector4* out_;
+    double scale_;
+    std::size_t held_ = 0;
+    double x_[kBlock], y_[kBlock], z_[kBlock], rest_[kBlock];
+    std::size_t index_[kBlock];
+};
+
 } // namespace
 
 Ogre::Vector4 sdvShape::renderPosition(const PlimoVector4& klein, bool depthFactor, long double renderScale)
@@ -95,25 +142,30 @@ Ogre::Vector4 sdvShape::renderPosition(const PlimoVector4& klein, bool depthFact
 
 void sdvShape::projectCurrentVertices(bool depthFactor)
 {
-    const std::size_t n = currentVertices.size();
-    renderPositions.resize(n);
     const double scale = static_cast<double>(renderScale);
-    PlimoVector4* v = currentVertices.data();
+    if (owedFrom == OwedFrom::nothing) {
+        // Up to date: bring the vertices to w = 1 in place on the way.
+        transformPoints(sdvMatrix4(), currentVertices.data(), currentVertices.data(), currentVertices.size());
+    }
+    // With work owed the vertices are projected straight from the owed
+    // product, and stay owed: vertices() recomputes the same points.
+    const sdvMatrix4& m = owedFrom == OwedFrom::nothing ? sdvMatrix4() : owedMatrix;
+    const std::vector<PlimoVector4>& from = owedFrom == OwedFrom::nothing ? currentVertices : owedSource();
+    renderPositions.resize(from.size());
     Ogre::Vector4* out = renderPositions.data();
     if (depthFactor) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (v[i].w != 1)
-                v[i] = v[i].divideW();
-            out[i] = depthScaled(v[i].x, v[i].y, v[i].z, scale);
+        DepthProjector project(out, scale);
+        for (std::size_t start = 0; start < from.size(); start += DepthProjector::kBlock) {
+            const std::size_t n = std::min(DepthProjector::kBlock, from.size() - start);
+            forEachKleinPoint(m, from.data() + start, n, [&project, start](std::size_t i, long double x, long double y, long double z) {
+                project(start + i, x, y, z);
+            });
+            project.flush();
         }
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (v[i].w != 1)
-                v[i] = v[i].divideW();
-            out[i] = scaledAndCut(static_cast<double>(v[i].x), static_cast<double>(v[i].y),
-                                  static_cast<double>(v[i].z), scale);
-        }
-    }
+    } else
+        forEachKleinPoint(m, from.data(), from.size(), [out, scale](std::size_t i, long double x, long double y, long double z) {
+            out[i] = scaledAndCut(static_cast<double>(x), static_cast<double>(y), static_cast<double>(z), scale);
+        });
 }
 
 void sdvShape::updateCollisionOutline(std::size_t ringSize)
@@ -155,11 +207,15 @@ void sdvShape::buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* scen
     decl->addElement(0, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
     decl->sort();
 
-    // Rewritten whole every frame, so a dynamic buffer filled under a discarding
-    // lock: the engine never waits for the frame still drawing from it.
+    // Every redraw rewrites the positions and normals in place and keeps the
+    // texture coordinates: the buffer's shadow copy in system memory takes the
+    // writes, and the whole buffer goes up under a discarding lock on unlock,
+    // so the engine never waits for the frame still drawing from it.
     vertexBuffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
-        decl->getVertexSize(0), vertexSlots, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE, false);
-    uploadEngineVertices();
+        decl->getVertexSize(0), vertexSlots, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE, true);
+    std::vector<float> initial(vertexSlots * kFloatsPerVertex, 0.0f);
+    std::copy(engineVertices.begin(), engineVertices.end(), initial.begin());
+    vertexBuffer->writeData(0, vertexBuffer->getSizeInBytes(), initial.data(), true);
     data->vertexBufferBinding->setBinding(0, vertexBuffer);
 
     const bool wide = vertices > 65535;
@@ -189,13 +245,19 @@ void sdvShape::buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* scen
     sceneNode->attachObject(entity);
 }
 
-void sdvShape::uploadEngineVertices()
+sdvShape::MovingStreamLock::MovingStreamLock(sdvShape& shape)
+    : VertexSink(nullptr, kFloatsPerVertex, 0), buffer_(shape.vertexBuffer.get())
 {
-    if (!vertexBuffer)
+    if (!buffer_ || !shape.subMesh || shape.subMesh->vertexData->vertexCount == 0)
         return;
-    const std::size_t bytes = std::min(engineVertices.size() * sizeof(float), vertexBuffer->getSizeInBytes());
-    if (bytes > 0)
-        vertexBuffer->writeData(0, bytes, engineVertices.data(), true);
-    if (mesh)
-        setFixedBounds(mesh);
+    const std::size_t count = std::min(buffer_->getNumVertices(), shape.subMesh->vertexData->vertexCount);
+    // A normal lock: the texture coordinates between the positions stay.
+    auto* base = static_cast<float*>(buffer_->lock(Ogre::HardwareBuffer::HBL_NORMAL));
+    static_cast<VertexSink&>(*this) = VertexSink(base, kFloatsPerVertex, count);
+}
+
+sdvShape::MovingStreamLock::~MovingStreamLock()
+{
+    if (buffer_ && buffer_->isLocked())
+        buffer_->unlock();
 }

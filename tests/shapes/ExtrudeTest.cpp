@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -19,6 +20,12 @@ struct CountCase {
     std::size_t meshVertices;
     std::size_t indices;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const CountCase& c, std::ostream* os)
+{
+    *os << c.points << " points height " << c.height << " delta " << c.delta;
+}
 
 class ExtrudeTest : public ShapeTest {
 protected:
@@ -46,7 +53,7 @@ TEST_P(ExtrudeCounts, RingsVerticesTrianglesAndIndices)
         e->setHeight(c.height);
     e->create();
     EXPECT_EQ(e->generatedVertices.size(), c.rings * c.points);
-    EXPECT_EQ(e->currentVertices.size(), c.rings * c.points);
+    EXPECT_EQ(e->vertices().size(), c.rings * c.points);
     EXPECT_EQ(e->vertexCount, static_cast<int>(c.rings * c.points));
     EXPECT_EQ(e->total, c.total);
 
@@ -274,12 +281,12 @@ TEST_F(ExtrudeTest, RebuildingFromTheSameBaseGivesTheSameVertices)
 {
     auto e = make("again", 'z', squareBase(0.5L), 2, 2);
     e->create();
-    const auto first = e->currentVertices;
+    const auto first = e->vertices();
     e->create();
-    ASSERT_EQ(e->currentVertices.size(), first.size());
+    ASSERT_EQ(e->vertices().size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) {
-        EXPECT_EQ(e->currentVertices[i].x, first[i].x);
-        EXPECT_EQ(e->currentVertices[i].z, first[i].z);
+        EXPECT_EQ(e->vertices()[i].x, first[i].x);
+        EXPECT_EQ(e->vertices()[i].z, first[i].z);
     }
     // The base was converted once: the first ring is the converted base.
     EXPECT_EQ(first[0].x, eDistance2SdvDistance(0.5L));

@@ -9,6 +9,7 @@
 #include <OgreCamera.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -40,6 +41,12 @@ struct DispatchCase {
     long double ordinary, floor, rover; // world distance from the viewer afterwards
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const DispatchCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class Dispatch : public MeshManagerTest, public ::testing::WithParamInterface<DispatchCase> {};
 
 TEST_P(Dispatch, EachKindMovesByItsOwnMatrix)
@@ -52,20 +59,20 @@ TEST_P(Dispatch, EachKindMovesByItsOwnMatrix)
     manager->prepareForWorking();
     manager->updateAll();
     manager->moveAllCamera(c.step, c.record);
-    EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(ordinary->currentVertices[0])),
+    EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(ordinary->vertices()[0])),
                 static_cast<double>(c.ordinary), 1e-9)
         << c.what;
-    EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(floor->currentVertices[0])), static_cast<double>(c.floor),
+    EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(floor->vertices()[0])), static_cast<double>(c.floor),
                 1e-9)
         << c.what;
     for (ProbeShape* r : {rover, tube})
-        EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(r->currentVertices[0])), static_cast<double>(c.rover),
+        EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(r->vertices()[0])), static_cast<double>(c.rover),
                     1e-9)
             << c.what;
     // The next frame starts again from the rest pose and the recorded matrices.
     manager->prepareForWorking();
     manager->moveAllCamera(PlimoVector4(0, 0, 0), false);
-    EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(ordinary->currentVertices[0])),
+    EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(ordinary->vertices()[0])),
                 static_cast<double>(c.ordinary), 1e-9)
         << c.what;
 }
@@ -91,10 +98,10 @@ TEST_F(MeshManagerTest, AgentShapesTakeTheViewMatrixOnTopOfTheirPose)
 
     const sdvMatrix4 view = registry().viewMatrix;
     const PlimoVector4 want = (view * (pose * PlimoVector4(0, 0, 0)).divideW()).divideW();
-    EXPECT_NEAR(static_cast<double>(agent->currentVertices[0].x), static_cast<double>(want.x), 1e-15);
-    EXPECT_NEAR(static_cast<double>(agent->currentVertices[0].z), static_cast<double>(want.z), 1e-15);
-    EXPECT_GT(agent->currentVertices[0].z, 0.1L);
-    EXPECT_EQ(plain->currentVertices[0].z, 0);
+    EXPECT_NEAR(static_cast<double>(agent->vertices()[0].x), static_cast<double>(want.x), 1e-15);
+    EXPECT_NEAR(static_cast<double>(agent->vertices()[0].z), static_cast<double>(want.z), 1e-15);
+    EXPECT_GT(agent->vertices()[0].z, 0.1L);
+    EXPECT_EQ(plain->vertices()[0].z, 0);
 }
 
 TEST_F(MeshManagerTest, TurnRecordsCameraAndWorldRotationAndKeepsTheAgentPose)
@@ -106,7 +113,7 @@ TEST_F(MeshManagerTest, TurnRecordsCameraAndWorldRotationAndKeepsTheAgentPose)
     sdvMatrix4 pose;
     pose.setTranslation(0, 0.2L, 0);
     agent->multiplyByMatrix(pose);
-    const PlimoVector4 posed = agent->currentVertices[0];
+    const PlimoVector4 posed = agent->vertices()[0];
 
     manager->originRotateAllCamera(PlimoVector4(0, 1, 0), 30, true);
 
@@ -119,13 +126,13 @@ TEST_F(MeshManagerTest, TurnRecordsCameraAndWorldRotationAndKeepsTheAgentPose)
         EXPECT_NEAR(static_cast<double>(registry().viewMatrix[i]), static_cast<double>(turn[i]), 1e-7) << i;
 
     const PlimoVector4 turned = (turn * PlimoVector4(0.3L, 0, 0)).divideW();
-    EXPECT_NEAR(static_cast<double>(plain->currentVertices[0].x), static_cast<double>(turned.x), 1e-7);
-    EXPECT_NEAR(static_cast<double>(plain->currentVertices[0].z), static_cast<double>(turned.z), 1e-7);
+    EXPECT_NEAR(static_cast<double>(plain->vertices()[0].x), static_cast<double>(turned.x), 1e-7);
+    EXPECT_NEAR(static_cast<double>(plain->vertices()[0].z), static_cast<double>(turned.z), 1e-7);
     // The agent's pose with the view matrix applied once.
     const PlimoVector4 once = (registry().viewMatrix * posed).divideW();
-    EXPECT_NEAR(static_cast<double>(agent->currentVertices[0].x), static_cast<double>(once.x), 1e-15);
-    EXPECT_NEAR(static_cast<double>(agent->currentVertices[0].y), static_cast<double>(once.y), 1e-15);
-    EXPECT_NEAR(static_cast<double>(agent->currentVertices[0].z), static_cast<double>(once.z), 1e-15);
+    EXPECT_NEAR(static_cast<double>(agent->vertices()[0].x), static_cast<double>(once.x), 1e-15);
+    EXPECT_NEAR(static_cast<double>(agent->vertices()[0].y), static_cast<double>(once.y), 1e-15);
+    EXPECT_NEAR(static_cast<double>(agent->vertices()[0].z), static_cast<double>(once.z), 1e-15);
 }
 
 TEST_F(MeshManagerTest, EyeHeightBoostIsUnrecordedAndReachesEveryKind)
@@ -137,11 +144,11 @@ TEST_F(MeshManagerTest, EyeHeightBoostIsUnrecordedAndReachesEveryKind)
     manager->moveAllCamera(PlimoVector4(0, 0, 0), false);
     manager->moveAllCameraAlt(PlimoVector4(0, 0, 0), true);
     for (ProbeShape* s : shapes)
-        EXPECT_EQ(s->currentVertices[0].y, 0) << s->name;
+        EXPECT_EQ(s->vertices()[0].y, 0) << s->name;
 
     manager->moveAllCameraAlt(PlimoVector4(0, -0.8L, 0), true);
     for (ProbeShape* s : shapes)
-        EXPECT_NEAR(static_cast<double>(s->currentVertices[0].y), static_cast<double>(-eDistance2SdvDistance(0.8L)),
+        EXPECT_NEAR(static_cast<double>(s->vertices()[0].y), static_cast<double>(-eDistance2SdvDistance(0.8L)),
                     1e-15)
             << s->name;
     EXPECT_TRUE(registry().kinds.empty());
@@ -164,12 +171,12 @@ TEST_F(MeshManagerTest, WorldBuildingMovesAndTurnsAreRecordedAndRestoreTheNode)
     EXPECT_EQ(registry().kinds.back(), "gm");
     EXPECT_EQ(registry().orders.back(), "yzx");
     // moveAll redraws drawn shapes with the depth factor.
-    EXPECT_EQ(p->renderPositions[0], sdvShape::renderPosition(p->currentVertices[0], true, 10));
+    EXPECT_EQ(p->renderPositions[0], sdvShape::renderPosition(p->vertices()[0], true, 10));
 
-    const long double x = p->currentVertices[0].x;
+    const long double x = p->vertices()[0].x;
     manager->originRotateAll(PlimoVector4(0, 1, 0), 180, true);
     EXPECT_EQ(registry().kinds.back(), "gr");
-    EXPECT_NEAR(static_cast<double>(p->currentVertices[0].x), static_cast<double>(-x), 1e-6);
+    EXPECT_NEAR(static_cast<double>(p->vertices()[0].x), static_cast<double>(-x), 1e-6);
 
     // Unrecorded moves leave the registry's record as it was.
     const std::size_t recorded = registry().kinds.size();
@@ -187,8 +194,8 @@ TEST_F(MeshManagerTest, RaisedCameraTurnSkipsTheRoverAndAimsTheCameraAtTheOrigin
     // Without a camera the shapes still turn.
     manager->originRotateAllCameraAbove(PlimoVector4(0, 1, 0), 90, turned, offset, true);
     EXPECT_EQ(registry().kinds.back(), "gr");
-    EXPECT_NEAR(static_cast<double>(house->currentVertices[0].z), -0.3, 1e-7);
-    EXPECT_EQ(rover->currentVertices[0].x, 0.3L);
+    EXPECT_NEAR(static_cast<double>(house->vertices()[0].z), -0.3, 1e-7);
+    EXPECT_EQ(rover->vertices()[0].x, 0.3L);
 
     Ogre::Camera* camera = scene()->createCamera("raised");
     Ogre::SceneNode* eye = scene()->getRootSceneNode()->createChildSceneNode("eye");

@@ -35,7 +35,7 @@ public:
     {
         drawn = true;
         projectCurrentVertices(true);
-        updateCollisionOutline(currentVertices.size());
+        updateCollisionOutline(renderPositions.size());
         fill();
         std::vector<std::uint32_t> triangles;
         for (std::uint32_t i = 0; i + 2 < renderPositions.size(); i += 3)
@@ -45,9 +45,10 @@ public:
     void redraw(bool depthMode) override
     {
         projectCurrentVertices(depthMode);
-        updateCollisionOutline(currentVertices.size());
-        fill();
-        uploadEngineVertices();
+        updateCollisionOutline(renderPositions.size());
+        const MovingStreamLock sink(*this);
+        for (std::size_t i = 0; i < sink.size(); ++i)
+            sink.position(i, i < renderPositions.size() ? renderPositions[i] : Ogre::Vector4(0, 0, 0, 1));
     }
     void destroy(Ogre::SceneManager* sceneManager) override
     {
@@ -60,7 +61,8 @@ private:
     void fill()
     {
         resizeEngineVertices(renderPositions.size());
+        const VertexSink sink = drawingSink();
         for (std::size_t i = 0; i < renderPositions.size(); ++i)
-            setEnginePosition(i, renderPositions[i]);
+            sink.position(i, renderPositions[i]);
     }
 };

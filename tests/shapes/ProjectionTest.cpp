@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -22,6 +23,12 @@ struct ProjectionCase {
     long double scale;
     Ogre::Vector3 expected;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const ProjectionCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 const long double kHalfDistance = atanhl(0.5L); // hyperbolic distance of Klein radius 0.5
 
@@ -99,8 +106,8 @@ TEST_F(ShapeTest, DrawAlwaysTakesTheDepthFactorAndRedrawFollowsTheMode)
     probe.redraw(true);
     check(true, "redraw(true)");
     // The projection left the current vertices divided by w.
-    EXPECT_EQ(probe.currentVertices[4].x, 0.4L);
-    EXPECT_EQ(probe.currentVertices[4].w, 1);
+    EXPECT_EQ(probe.vertices()[4].x, 0.4L);
+    EXPECT_EQ(probe.vertices()[4].w, 1);
 }
 
 TEST_F(ShapeTest, FarBaseOfAnExtrusionStaysFiniteInTheBuffer)
@@ -111,7 +118,7 @@ TEST_F(ShapeTest, FarBaseOfAnExtrusionStaysFiniteInTheBuffer)
     e.setMat("BaseWhite");
     e.setBaseManually({PlimoVector4(60, 0, 0), PlimoVector4(0, 0, 60), PlimoVector4(-60, 0, 0)});
     e.create();
-    ASSERT_EQ(e.currentVertices[0].x, 1);
+    ASSERT_EQ(e.vertices()[0].x, 1);
     e.draw(parent, scene());
     for (const EngineVertex& v : readVertices(e)) {
         ASSERT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.position.z));

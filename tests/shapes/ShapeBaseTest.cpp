@@ -57,12 +57,12 @@ TEST_F(BaseTest, LettersUpToTheAxisMoveTheBaseAndLaterOnesCarryTheShape)
     after->translate(v, "yxz");
     // Boosts do not commute with the extrusion, so the two differ ...
     long double gap = 0;
-    for (std::size_t i = 0; i < after->currentVertices.size(); ++i)
-        gap = std::max(gap, fabsl(after->currentVertices[i].x - before->currentVertices[i].x));
+    for (std::size_t i = 0; i < after->vertices().size(); ++i)
+        gap = std::max(gap, fabsl(after->vertices()[i].x - before->vertices()[i].x));
     EXPECT_GT(gap, 1e-3L);
     // ... but the first ring is the moved base in both.
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_NEAR(static_cast<double>(after->currentVertices[i].x), static_cast<double>(before->currentVertices[i].x),
+        EXPECT_NEAR(static_cast<double>(after->vertices()[i].x), static_cast<double>(before->vertices()[i].x),
                     1e-15);
     // The generated vertices stay as built: later letters do not move them.
     auto fresh = extrusion("fresh");
@@ -70,7 +70,7 @@ TEST_F(BaseTest, LettersUpToTheAxisMoveTheBaseAndLaterOnesCarryTheShape)
 
     // A zero axis component still rebuilds, from the base as it was moved.
     after->translate(PlimoVector4(0, 0, 0), "xyz");
-    expectSamePoints(after->currentVertices, before->currentVertices, 1e-15L, "rebuilt");
+    expectSamePoints(after->vertices(), before->vertices(), 1e-15L, "rebuilt");
 }
 
 TEST_F(BaseTest, TranslateOrigCarriesTheRestPoseInsteadOfTheCurrentVertices)
@@ -81,7 +81,7 @@ TEST_F(BaseTest, TranslateOrigCarriesTheRestPoseInsteadOfTheCurrentVertices)
     e->translateOrig(PlimoVector4(0.6L, 0, 0), "yxz");
     // Rebuilt at y from the unmoved base: the current vertices are as built.
     auto fresh = extrusion("origfresh");
-    expectSamePoints(e->currentVertices, fresh->currentVertices, 0, "current");
+    expectSamePoints(e->vertices(), fresh->vertices(), 0, "current");
     // The later x moved the base and the rest pose.
     sdvMatrix4 step;
     step.setTranslation(eDistance2SdvDistance(0.6L), 0, 0);
@@ -91,15 +91,15 @@ TEST_F(BaseTest, TranslateOrigCarriesTheRestPoseInsteadOfTheCurrentVertices)
     expectSamePoints(e->restVertices, moved, 0, "rest");
     EXPECT_EQ(e->workingBase[0].x, moved[0].x);
     e->prepareForWorking();
-    expectSamePoints(e->currentVertices, moved, 0, "next frame");
+    expectSamePoints(e->vertices(), moved, 0, "next frame");
 }
 
 TEST_F(BaseTest, ZeroComponentsMoveNothingAndTheDefaultOrderIsZxy)
 {
     auto e = extrusion("zero");
-    const auto start = e->currentVertices;
+    const auto start = e->vertices();
     e->translateMove(PlimoVector4(0, 0, 0), "yzx", true);
-    expectSamePoints(e->currentVertices, start, 0, "zero move");
+    expectSamePoints(e->vertices(), start, 0, "zero move");
 
     // "xy" is not a permutation: z first, then x, then y.
     auto a = extrusion("a");
@@ -107,12 +107,12 @@ TEST_F(BaseTest, ZeroComponentsMoveNothingAndTheDefaultOrderIsZxy)
     const PlimoVector4 v(0.5L, 0.3L, -0.6L);
     a->translateMove(v, "xy", false);
     b->translateMove(v, "zxy", false);
-    expectSamePoints(a->currentVertices, b->currentVertices, 0, "default order");
+    expectSamePoints(a->vertices(), b->vertices(), 0, "default order");
     auto c = extrusion("c");
     c->translateMove(v, "xyz", false);
     long double gap = 0;
-    for (std::size_t i = 0; i < c->currentVertices.size(); ++i)
-        gap = std::max(gap, fabsl(c->currentVertices[i].x - a->currentVertices[i].x));
+    for (std::size_t i = 0; i < c->vertices().size(); ++i)
+        gap = std::max(gap, fabsl(c->vertices()[i].x - a->vertices()[i].x));
     EXPECT_GT(gap, 1e-4L);
 }
 
@@ -121,8 +121,8 @@ TEST_F(BaseTest, TranslateMoveCarriesTheImportedVertexListAlong)
     ProbeShape p("filed", {PlimoVector4(0, 0, 0), PlimoVector4(0.1L, 0, 0), PlimoVector4(0, 0.1L, 0)});
     p.fileVertices = {PlimoVector4(0, 0, 0), PlimoVector4(0.1L, 0, 0)};
     p.translateMove(PlimoVector4(1, 0, 0), "xyz", false);
-    expectSamePoints(p.fileVertices, {p.currentVertices[0], p.currentVertices[1]}, 0, "file vertices");
-    EXPECT_NEAR(static_cast<double>(p.currentVertices[0].x), static_cast<double>(eDistance2SdvDistance(1)), 1e-15);
+    expectSamePoints(p.fileVertices, {p.vertices()[0], p.vertices()[1]}, 0, "file vertices");
+    EXPECT_NEAR(static_cast<double>(p.vertices()[0].x), static_cast<double>(eDistance2SdvDistance(1)), 1e-15);
     EXPECT_EQ(p.workingBase[0].x, 0); // translateMove leaves the base alone
 }
 
@@ -143,8 +143,8 @@ TEST_F(BaseTest, PlacementMovesRedrawOnlyDrawnShapesAndWithTheDepthFactor)
             e->translateMove(PlimoVector4(0, 0, 0.3L), "yzx", true);
         else
             e->originRotate(PlimoVector4(0, 1, 0), 45);
-        for (std::size_t i = 0; i < e->currentVertices.size(); ++i) {
-            const Ogre::Vector4 want = sdvShape::renderPosition(e->currentVertices[i], true, 10);
+        for (std::size_t i = 0; i < e->vertices().size(); ++i) {
+            const Ogre::Vector4 want = sdvShape::renderPosition(e->vertices()[i], true, 10);
             ASSERT_EQ(e->renderPositions[i], want) << step << " " << i;
         }
     }
@@ -159,7 +159,7 @@ TEST_F(BaseTest, OriginRotateTurnsBaseCurrentAndFileVerticesKeepingW)
     ProbeShape p("turned", {PlimoVector4(0.5L, 0, 0, 1)});
     p.fileVertices = {PlimoVector4(0.25L, 0, 0, 2)};
     p.originRotate(PlimoVector4(0, 1, 0), 90);
-    for (const PlimoVector4* q : {&p.workingBase[0], &p.currentVertices[0]}) {
+    for (const PlimoVector4* q : {&p.workingBase[0], &p.vertices()[0]}) {
         EXPECT_NEAR(static_cast<double>(q->x), 0, 1e-7);
         EXPECT_NEAR(static_cast<double>(q->z), -0.5, 1e-7);
     }
@@ -170,30 +170,30 @@ TEST_F(BaseTest, OriginRotateTurnsBaseCurrentAndFileVerticesKeepingW)
 TEST_F(BaseTest, RestPoseCapturedOnceAndRestoredEveryFrame)
 {
     auto e = extrusion("rest");
-    const auto placed = e->currentVertices;
+    const auto placed = e->vertices();
     e->prepareForWorking();
     expectSamePoints(e->restVertices, placed, 0, "captured");
-    expectSamePoints(e->currentVertices, placed, 0, "unchanged");
+    expectSamePoints(e->vertices(), placed, 0, "unchanged");
 
     e->translate(PlimoVector4(0, 0, 0.4L), "yzx");
     e->prepareForWorking();
-    expectSamePoints(e->currentVertices, placed, 0, "move undone");
+    expectSamePoints(e->vertices(), placed, 0, "move undone");
 
     sdvMatrix4 boost;
     boost.setTranslation(0.2L, 0, 0);
     e->multiplyByMatrix(boost);
-    const auto once = e->currentVertices;
+    const auto once = e->vertices();
     e->multiplyByMatrix(boost); // from the rest pose again
-    expectSamePoints(e->currentVertices, once, 0, "from rest");
+    expectSamePoints(e->vertices(), once, 0, "from rest");
     e->multiplyByMatrixCummulative(boost); // on top of what is there
     sdvMatrix4 twice = boost * boost;
     std::vector<PlimoVector4> want;
     for (const PlimoVector4& r : placed)
         want.push_back((twice * r).divideW());
-    expectSamePoints(e->currentVertices, want, 1e-15L, "cumulative");
+    expectSamePoints(e->vertices(), want, 1e-15L, "cumulative");
 
     e->multiplyByMatrix(sdvMatrix4());
-    expectSamePoints(e->currentVertices, placed, 0, "identity");
+    expectSamePoints(e->vertices(), placed, 0, "identity");
 }
 
 TEST_F(BaseTest, MatrixApplicationCapturesTheRestPoseWhenNoneYet)
@@ -206,8 +206,8 @@ TEST_F(BaseTest, MatrixApplicationCapturesTheRestPoseWhenNoneYet)
             p.multiplyByMatrix(sdvMatrix4());
         ASSERT_EQ(p.restVertices.size(), 1u);
         EXPECT_EQ(p.restVertices[0].w, 2);
-        EXPECT_EQ(p.currentVertices[0].x, 0.05L);
-        EXPECT_EQ(p.currentVertices[0].w, 1);
+        EXPECT_EQ(p.vertices()[0].x, 0.05L);
+        EXPECT_EQ(p.vertices()[0].w, 1);
     }
 }
 
@@ -222,13 +222,23 @@ TEST_F(BaseTest, EveryMatrixGivesTheFullProductDividedByW)
     for (const sdvMatrix4& m : {sdvMatrix4(), up, along, both}) {
         ProbeShape p("product", pts);
         p.multiplyByMatrix(m);
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            const PlimoVector4 want = (m * pts[i]).divideW();
+            EXPECT_EQ(p.vertices()[i].x, want.x) << i;
+            EXPECT_EQ(p.vertices()[i].y, want.y) << i;
+            EXPECT_EQ(p.vertices()[i].z, want.z) << i;
+            EXPECT_EQ(p.vertices()[i].w, 1) << i;
+        }
+        // The matrices of one frame are composed before they reach the
+        // points: the same points to extended-precision rounding.
+        p.multiplyByMatrix(m);
         p.multiplyByMatrixCummulative(m);
         for (std::size_t i = 0; i < pts.size(); ++i) {
             const PlimoVector4 want = (m * (m * pts[i]).divideW()).divideW();
-            EXPECT_EQ(p.currentVertices[i].x, want.x) << i;
-            EXPECT_EQ(p.currentVertices[i].y, want.y) << i;
-            EXPECT_EQ(p.currentVertices[i].z, want.z) << i;
-            EXPECT_EQ(p.currentVertices[i].w, 1) << i;
+            EXPECT_NEAR(static_cast<double>(p.vertices()[i].x - want.x), 0, 1e-18) << i;
+            EXPECT_NEAR(static_cast<double>(p.vertices()[i].y - want.y), 0, 1e-18) << i;
+            EXPECT_NEAR(static_cast<double>(p.vertices()[i].z - want.z), 0, 1e-18) << i;
+            EXPECT_EQ(p.vertices()[i].w, 1) << i;
         }
     }
 }
@@ -245,7 +255,7 @@ TEST_F(BaseTest, RoverTubeAdjustmentAndUndrawnShapes)
         ProbeShape p(c.name, pts);
         p.prepareForRendering(true);
         for (std::size_t i = 0; i < c.points; ++i)
-            EXPECT_EQ(p.currentVertices[i].y, i + c.lowered >= c.points ? -0.001L : 0.3L) << c.name << i;
+            EXPECT_EQ(p.vertices()[i].y, i + c.lowered >= c.points ? -0.001L : 0.3L) << c.name << i;
         EXPECT_TRUE(p.renderPositions.empty()) << c.name;
     }
 }
@@ -254,16 +264,16 @@ TEST_F(BaseTest, ReturnZeroAndAgentCreation)
 {
     auto e = extrusion("zeroed");
     e->translateMove(PlimoVector4(0.4L, 0, 0), "yzx", false);
-    const auto moved = e->currentVertices;
+    const auto moved = e->vertices();
     e->returnZero();
-    expectSamePoints(e->currentVertices, moved, 0, "extrusion keeps its pose");
+    expectSamePoints(e->vertices(), moved, 0, "extrusion keeps its pose");
 
     ProbeShape model("model", {PlimoVector4(0.3L, 0, 0)});
     model.savedCurrentVertices = {PlimoVector4(0.1L, 0, 0)};
     model.fileVertices = {PlimoVector4(0.3L, 0, 0)};
     model.savedFileVertices = {PlimoVector4(0.2L, 0, 0)};
     model.returnZero();
-    EXPECT_EQ(model.currentVertices[0].x, 0.1L);
+    EXPECT_EQ(model.vertices()[0].x, 0.1L);
     EXPECT_EQ(model.fileVertices[0].x, 0.2L);
 
     e->update(); // no agent: nothing happens
@@ -314,18 +324,18 @@ TEST_F(BaseTest, DestroyLogsAndRemovesNodeAndEntity)
 TEST_F(BaseTest, InverseOrderReversesEachRing)
 {
     ProbeShape p("inverse", {PlimoVector4(1, 0, 0), PlimoVector4(2, 0, 0), PlimoVector4(3, 0, 0)});
-    p.currentVertices = {PlimoVector4(-1, 0, 0), PlimoVector4(-2, 0, 0), PlimoVector4(-3, 0, 0),
+    p.vertices() = {PlimoVector4(-1, 0, 0), PlimoVector4(-2, 0, 0), PlimoVector4(-3, 0, 0),
                          PlimoVector4(4, 0, 0),  PlimoVector4(5, 0, 0),  PlimoVector4(6, 0, 0),
                          PlimoVector4(7, 0, 0)};
     EXPECT_FALSE(p.checkInverseOrder());
     p.inverseOrder();
     std::vector<long double> xs;
-    for (const PlimoVector4& q : p.currentVertices)
+    for (const PlimoVector4& q : p.vertices())
         xs.push_back(q.x);
     EXPECT_EQ(xs, (std::vector<long double>{-3, -2, -1, 6, 5, 4, 7}));
-    p.currentVertices = {PlimoVector4(-1, 0, 0), PlimoVector4(0.5L, 0, 0)};
+    p.vertices() = {PlimoVector4(-1, 0, 0), PlimoVector4(0.5L, 0, 0)};
     EXPECT_TRUE(p.checkInverseOrder());
-    p.currentVertices.clear();
+    p.vertices().clear();
     EXPECT_FALSE(p.checkInverseOrder());
 }
 

@@ -52,7 +52,7 @@ sdvMatrix4 composeSteps(const VrnEnemyAI& agent, sdvShape& shape, Family family)
 
 void applyToCurrent(sdvShape& shape, const sdvMatrix4& m)
 {
-    for (PlimoVector4& q : shape.currentVertices)
+    for (PlimoVector4& q : shape.vertices())
         q = (m * q).divideW();
 }
 

@@ -4,6 +4,8 @@
 #include "shapes/axisBoost.h"
 #include "shapes/kinds/squareTubeLayout.h"
 
+#include <algorithm>
+
 sdvAnySquareTube::sdvAnySquareTube(std::string shapeName, char axisChar, long double halfSide, int h, int d,
                                    long double scale)
     : axisLetter(axisChar), half(halfSide), height(h), delta(d)
@@ -59,6 +61,7 @@ void sdvAnySquareTube::load(std::string, int, char*) {}
 
 void sdvAnySquareTube::create()
 {
+    forgetOwedWork(); // the vertices are built anew
     total = 0;
     vertexCount = 0;
 
@@ -87,13 +90,20 @@ void sdvAnySquareTube::create()
     currentVertices = generatedVertices;
 }
 
-void sdvAnySquareTube::writePositionsAndNormals()
+void sdvAnySquareTube::writePositionsAndNormals(const VertexSink& sink)
 {
-    const auto positions = squareTube::positions(renderPositions);
-    const auto normals = squareTube::centreNormals(positions);
-    for (std::size_t v = 0; v < positions.size(); ++v) {
-        setEnginePosition(v, Ogre::Vector4(positions[v].x, positions[v].y, positions[v].z, 1));
-        setEngineNormal(v, normals[v / 4]);
+    const std::size_t segments = std::min(squareTube::segmentCount(renderPositions.size()),
+                                          sink.size() / squareTube::kVerticesPerSegment);
+    squareTube::Segment positions;
+    Ogre::Vector3 normals[4];
+    for (std::size_t s = 0; s < segments; ++s) {
+        squareTube::segmentPositions(renderPositions, s, positions);
+        squareTube::centreNormals(positions, normals);
+        for (std::size_t v = 0; v < squareTube::kVerticesPerSegment; ++v) {
+            const std::size_t i = s * squareTube::kVerticesPerSegment + v;
+            sink.position(i, positions[v].x, positions[v].y, positions[v].z);
+            sink.normal(i, normals[v / 4]);
+        }
     }
 }
 
@@ -116,7 +126,7 @@ void sdvAnySquareTube::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneMa
     projectCurrentVertices(true);
     updateCollisionOutline(squareTube::kCorners);
     resizeEngineVertices(squareTube::segmentCount(renderPositions.size()) * squareTube::kVerticesPerSegment);
-    writePositionsAndNormals();
+    writePositionsAndNormals(drawingSink());
     writeTexCoords();
     buildEngineMesh(parent, sceneManager, mat, squareTube::quadTriangles(engineVertexCount()));
 }
@@ -127,8 +137,7 @@ void sdvAnySquareTube::redraw(bool depthMode)
     redrawCollisionOutline();
     if (squareTube::segmentCount(renderPositions.size()) * squareTube::kVerticesPerSegment != engineVertexCount())
         return; // the vertex lists no longer match the mesh drawn
-    writePositionsAndNormals();
-    uploadEngineVertices();
+    writePositionsAndNormals(MovingStreamLock(*this));
 }
 
 void sdvAnySquareTube::redrawCollisionOutline()

@@ -36,7 +36,7 @@ public:
 
 private:
     // Positions and normals of every segment into the engine vertex stream.
-    void writePositionsAndNormals();
+    void writePositionsAndNormals(const VertexSink& sink);
     void writeTexCoords();
     // After a redraw: the first ring for axis 'y', else two corners a ring.
     void redrawCollisionOutline();

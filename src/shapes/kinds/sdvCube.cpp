@@ -49,23 +49,25 @@ void sdvCube::create()
     const PlimoVector4 corners[kCorners] = {{a, a, a},  {-a, a, a},  {-a, -a, a}, {a, -a, a},
                                             {a, a, -a}, {a, -a, -a}, {-a, -a, -a}, {-a, a, -a}};
     generatedVertices.insert(generatedVertices.end(), corners, corners + kCorners);
-    currentVertices.insert(currentVertices.end(), corners, corners + kCorners);
+    std::vector<PlimoVector4>& current = vertices(); // the corners are added to what is there
+    current.insert(current.end(), corners, corners + kCorners);
     std::printf("\nhello1\n");
     std::fflush(stdout);
 }
 
 void sdvCube::build(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
 {
-    if (currentVertices.size() < kCorners)
+    if (vertices().size() < kCorners)
         return; // not created yet: nothing to show
-    projectPlainly(currentVertices, renderPositions, renderScale);
+    projectPlainly(vertices(), renderPositions, renderScale);
 
     resizeEngineVertices(6 * 4);
+    const VertexSink sink = drawingSink();
     Ogre::AxisAlignedBox box;
     for (std::size_t f = 0; f < 6; ++f)
         for (std::size_t k = 0; k < 4; ++k) {
             const Ogre::Vector4& p = renderPositions[static_cast<std::size_t>(kFaces[f].corners[k])];
-            setEnginePosition(4 * f + k, p);
+            sink.position(4 * f + k, p);
             setEngineTexCoord(4 * f + k, kFaces[f].tex[k][0], kFaces[f].tex[k][1]);
             box.merge(Ogre::Vector3(p.x, p.y, p.z));
         }
@@ -80,7 +82,7 @@ void sdvCube::build(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
             n = -n;
         n.normalise();
         for (std::size_t k = 0; k < 4; ++k)
-            setEngineNormal(4 * f + k, n);
+            sink.normal(4 * f + k, n);
     }
 
     std::vector<std::uint32_t> triangles;

@@ -10,6 +10,7 @@ sdvExplode::sdvExplode(std::string name, char axis, long double halfWidth, int h
 
 void sdvExplode::create()
 {
+    forgetOwedWork(); // the vertices are built anew
     total = 0;
     vertexCount = 0;
     count = static_cast<unsigned int>(workingBase.size());

@@ -85,6 +85,7 @@ void sdvExternal::load(std::string path, int size, char* orderArg)
 
 void sdvExternal::create()
 {
+    forgetOwedWork(); // the vertices are built anew
     total = static_cast<unsigned int>(indexList.size());
     vertexCount = static_cast<int>(fileVertices.size());
 
@@ -126,13 +127,13 @@ void sdvExternal::create()
     }
 }
 
-void sdvExternal::writePositionsAndNormals()
+void sdvExternal::writePositionsAndNormals(const VertexSink& sink)
 {
-    for (std::size_t i = 0; i < engineVertexCount() && i < renderPositions.size(); ++i) {
-        setEnginePosition(i, renderPositions[i]);
+    for (std::size_t i = 0; i < sink.size(); ++i) {
+        sink.position(i, i < renderPositions.size() ? renderPositions[i] : Ogre::Vector4(0, 0, 0, 1));
         // A corner without a normal of its own faces up.
         const PlimoVector4 n = i < cornerNormals.size() ? cornerNormals[i] : PlimoVector4(0, 1, 0, 1);
-        setEngineNormal(i, Ogre::Vector3(static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)));
+        sink.normal(i, Ogre::Vector3(static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)));
     }
 }
 
@@ -143,7 +144,7 @@ void sdvExternal::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager
     // An empty model, or one whose extent is 0, draws nothing.
     const bool empty = fileVertices.empty() || !(modelExtent > 0);
     resizeEngineVertices(empty ? 0 : renderPositions.size());
-    writePositionsAndNormals();
+    writePositionsAndNormals(drawingSink());
     for (std::size_t i = 0; i < engineVertexCount(); ++i) {
         const PlimoVector4 t = i < cornerTexCoords.size() ? cornerTexCoords[i] : PlimoVector4(0, 0, 0, 1);
         setEngineTexCoord(i, static_cast<float>(t.x), static_cast<float>(t.y));
@@ -162,6 +163,5 @@ void sdvExternal::redraw(bool depthMode)
     projectCurrentVertices(depthMode);
     if (engineVertexCount() == 0)
         return;
-    writePositionsAndNormals();
-    uploadEngineVertices();
+    writePositionsAndNormals(MovingStreamLock(*this));
 }

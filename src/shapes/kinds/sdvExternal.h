@@ -33,5 +33,5 @@ public:
     void redraw(bool depthMode) override;
 
 private:
-    void writePositionsAndNormals();
+    void writePositionsAndNormals(const VertexSink& sink);
 };

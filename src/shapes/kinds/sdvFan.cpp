@@ -28,33 +28,42 @@ int sdvFan::setBaseManually(std::vector<PlimoVector4> points)
 
 void sdvFan::load(std::string, int, char*) {}
 
-std::vector<std::size_t> sdvFan::slotVertices(std::size_t n)
+std::size_t sdvFan::slotCount(std::size_t n)
 {
-    std::vector<std::size_t> slots;
-    for (std::size_t s = 1; s < n; ++s) {
-        const std::size_t next = s == n - 1 ? 1 : s + 1;
-        if (s <= n / 2)
-            slots.insert(slots.end(), {0, s, next});
-        else
-            slots.insert(slots.end(), {0, next, s});
-    }
-    return slots;
+    return 3 * static_cast<std::size_t>(triangleCount(n));
 }
 
-void sdvFan::writeSlotPositions(const std::vector<std::size_t>& slots)
+std::size_t sdvFan::slotVertex(std::size_t slot, std::size_t n)
 {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        setEnginePosition(i, renderPositions[slots[i]]);
-        setEngineNormal(i, Ogre::Vector3::UNIT_Y);
+    const std::size_t s = slot / 3 + 1;
+    const std::size_t next = s == n - 1 ? 1 : s + 1;
+    switch (slot % 3) {
+    case 0:
+        return 0;
+    case 1:
+        return s <= n / 2 ? s : next;
+    default:
+        return s <= n / 2 ? next : s;
     }
 }
 
-std::vector<std::size_t> sdvFan::layOutSlots()
+Ogre::AxisAlignedBox sdvFan::writeSlotPositions(const VertexSink& sink)
 {
-    const auto slots = slotVertices(renderPositions.size());
-    resizeEngineVertices(slots.size());
-    writeSlotPositions(slots);
-    return slots;
+    const std::size_t n = renderPositions.size();
+    Ogre::AxisAlignedBox box;
+    for (std::size_t i = 0; i < sink.size(); ++i) {
+        const Ogre::Vector4& p = renderPositions[slotVertex(i, n)];
+        sink.position(i, p);
+        sink.normal(i, Ogre::Vector3::UNIT_Y);
+        box.merge(Ogre::Vector3(p.x, p.y, p.z));
+    }
+    return box;
+}
+
+void sdvFan::layOutSlots()
+{
+    resizeEngineVertices(slotCount(renderPositions.size()));
+    writeSlotPositions(drawingSink());
 }
 
 void sdvFan::buildFanMesh(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
@@ -68,10 +77,8 @@ void sdvFan::buildFanMesh(Ogre::SceneNode* parent, Ogre::SceneManager* sceneMana
 
 void sdvFan::rewriteSlots()
 {
-    const auto slots = slotVertices(renderPositions.size());
-    if (slots.size() != engineVertexCount())
+    if (slotCount(renderPositions.size()) != engineVertexCount())
         return; // the vertex lists no longer match the mesh drawn
-    writeSlotPositions(slots);
-    uploadEngineVertices();
-    setEnclosingBounds(mesh, engineVertices, kFloatsPerVertex);
+    const Ogre::AxisAlignedBox box = writeSlotPositions(MovingStreamLock(*this));
+    setEnclosingBounds(mesh, box);
 }

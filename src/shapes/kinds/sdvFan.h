@@ -7,6 +7,8 @@
 
 #include "shapes/sdvShape.h"
 
+#include <OgreAxisAlignedBox.h>
+
 class sdvFan : public sdvShape {
 public:
     int count = 0;                // base points, centre included
@@ -28,8 +30,10 @@ public:
 
     void load(std::string path, int size, char* order) override;
 
-    // The vertex index behind each slot, three slots per triangle, for n vertices.
-    static std::vector<std::size_t> slotVertices(std::size_t n);
+    // The slots of a fan of n vertices, three per triangle, and the vertex
+    // index behind one of them.
+    static std::size_t slotCount(std::size_t n);
+    static std::size_t slotVertex(std::size_t slot, std::size_t n);
     // Triangles of a fan of n vertices: n - 1, none below 2 vertices.
     static int triangleCount(std::size_t n) { return n < 2 ? 0 : static_cast<int>(n - 1); }
 
@@ -38,13 +42,14 @@ protected:
            std::string kindName);
 
     // Sizes the engine vertices to the slots of the render positions and lays
-    // the positions out in them with the +Y normal; returns the slot vertices.
-    std::vector<std::size_t> layOutSlots();
+    // the positions out in them with the +Y normal.
+    void layOutSlots();
     // The mesh of draw: one index per slot, bounds around the slots.
     void buildFanMesh(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager);
     // The rewrite of redraw: slot positions again, texture coordinates kept.
     void rewriteSlots();
 
 private:
-    void writeSlotPositions(const std::vector<std::size_t>& slots);
+    // Returns the box around the positions written.
+    Ogre::AxisAlignedBox writeSlotPositions(const VertexSink& sink);
 };

@@ -9,6 +9,7 @@ sdvPolygon::sdvPolygon(std::string shapeName, char axisChar, long double halfWid
 
 void sdvPolygon::create()
 {
+    forgetOwedWork(); // the vertices are built anew
     triangles = 0;
     vertexCount = 0;
     baseInWorldUnits = false; // the points are Klein coordinates already
@@ -23,9 +24,9 @@ void sdvPolygon::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
 {
     drawn = true;
     projectCurrentVertices(false);
-    const auto slots = layOutSlots();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const Ogre::Vector4& p = renderPositions[slots[i]];
+    layOutSlots();
+    for (std::size_t i = 0; i < engineVertexCount(); ++i) {
+        const Ogre::Vector4& p = renderPositions[slotVertex(i, renderPositions.size())];
         Ogre::Vector3 d(p.x, p.y, p.z);
         d.normalise(); // a zero position stays zero
         setEngineTexCoord(i, d.x / 2 + 0.5f, d.z / 2 + 0.5f);

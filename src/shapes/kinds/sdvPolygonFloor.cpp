@@ -14,6 +14,7 @@ sdvPolygonFloor::sdvPolygonFloor(std::string shapeName, char axisChar, long doub
 
 void sdvPolygonFloor::create()
 {
+    forgetOwedWork(); // the vertices are built anew
     triangles = 0;
     vertexCount = 0;
     std::printf("createFloor01\n");
@@ -68,9 +69,10 @@ void sdvPolygonFloor::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneMan
     projectCurrentVertices(true);
     std::cout << "\n\nsdvPolygon\n" << renderPositions.size() << " " << texCoords.size() << "\n";
 
-    const auto slots = layOutSlots();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const Ogre::Vector2 t = slots[i] < texCoords.size() ? texCoords[slots[i]] : Ogre::Vector2::ZERO;
+    layOutSlots();
+    for (std::size_t i = 0; i < engineVertexCount(); ++i) {
+        const std::size_t corner = slotVertex(i, renderPositions.size());
+        const Ogre::Vector2 t = corner < texCoords.size() ? texCoords[corner] : Ogre::Vector2::ZERO;
         setEngineTexCoord(i, t.x, t.y);
     }
     std::cout.flush();

@@ -26,6 +26,7 @@ sdvPyramid::sdvPyramid(std::string name, char axis, long double halfWidth, int h
 
 void sdvPyramid::create()
 {
+    forgetOwedWork(); // the vertices are built anew
     total = 0;
     vertexCount = 0;
     const std::size_t n = std::min<std::size_t>(count, workingBase.size());
@@ -107,10 +108,10 @@ void sdvPyramid::create()
 void sdvPyramid::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
 {
     drawn = true;
-    projectPlainly(currentVertices, renderPositions, renderScale);
+    projectPlainly(vertices(), renderPositions, renderScale);
     updateCollisionOutline(count);
     resizeEngineVertices(quadVertexCount());
-    buildBandPositionsAndNormals();
+    buildBandPositionsAndNormals(drawingSink());
     buildTexCoords();
     buildEngineMesh(parent, sceneManager, mat, quadTriangles());
     setEnclosingBounds(mesh, engineVertices, kFloatsPerVertex);
@@ -118,9 +119,13 @@ void sdvPyramid::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
 
 void sdvPyramid::redraw(bool)
 {
-    projectPlainly(currentVertices, renderPositions, renderScale);
+    projectPlainly(vertices(), renderPositions, renderScale);
     updateCollisionOutline(count);
-    buildBandPositionsAndNormals();
-    uploadEngineVertices();
-    setEnclosingBounds(mesh, engineVertices, kFloatsPerVertex);
+    buildBandPositionsAndNormals(MovingStreamLock(*this));
+    // The bands hold every point of the whole rings.
+    Ogre::AxisAlignedBox box;
+    const std::size_t rings = count == 0 ? 0 : renderPositions.size() / count;
+    for (std::size_t i = 0; rings > 1 && i < rings * count; ++i)
+        box.merge(Ogre::Vector3(renderPositions[i].x, renderPositions[i].y, renderPositions[i].z));
+    setEnclosingBounds(mesh, box);
 }

@@ -3,6 +3,8 @@
 #include "geometry/hyperbolic.h"
 #include "shapes/kinds/squareTubeLayout.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +28,7 @@ void sdvSquareTube::load(std::string, int, char*) {}
 
 void sdvSquareTube::create()
 {
+    forgetOwedWork(); // the vertices are built anew
     total = 0;
     vertexCount = 0;
     if (workingBase.size() != squareTube::kCorners)
@@ -62,13 +65,20 @@ void sdvSquareTube::create()
     currentVertices = generatedVertices;
 }
 
-void sdvSquareTube::writePositionsAndNormals()
+void sdvSquareTube::writePositionsAndNormals(const VertexSink& sink)
 {
-    const auto positions = squareTube::positions(renderPositions);
-    const auto normals = squareTube::planeNormals(positions);
-    for (std::size_t v = 0; v < positions.size(); ++v) {
-        setEnginePosition(v, Ogre::Vector4(positions[v].x, positions[v].y, positions[v].z, 1));
-        setEngineNormal(v, normals[v / 4]);
+    const std::size_t segments = std::min(squareTube::segmentCount(renderPositions.size()),
+                                          sink.size() / squareTube::kVerticesPerSegment);
+    squareTube::Segment positions;
+    Ogre::Vector3 normals[4];
+    for (std::size_t s = 0; s < segments; ++s) {
+        squareTube::segmentPositions(renderPositions, s, positions);
+        squareTube::planeNormals(positions, normals);
+        for (std::size_t v = 0; v < squareTube::kVerticesPerSegment; ++v) {
+            const std::size_t i = s * squareTube::kVerticesPerSegment + v;
+            sink.position(i, positions[v].x, positions[v].y, positions[v].z);
+            sink.normal(i, normals[v / 4]);
+        }
     }
 }
 
@@ -77,7 +87,7 @@ void sdvSquareTube::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManag
     drawn = true;
     projectCurrentVertices(false);
     resizeEngineVertices(squareTube::segmentCount(renderPositions.size()) * squareTube::kVerticesPerSegment);
-    writePositionsAndNormals();
+    writePositionsAndNormals(drawingSink());
     // The texture spans the tube once along its length, wrapped around it.
     const float step = 1.0f / static_cast<float>(height * delta);
     const auto coords = squareTube::texCoords(engineVertexCount() / squareTube::kVerticesPerSegment, step,
@@ -94,6 +104,5 @@ void sdvSquareTube::redraw(bool)
     projectCurrentVertices(false);
     if (squareTube::segmentCount(renderPositions.size()) * squareTube::kVerticesPerSegment != engineVertexCount())
         return;
-    writePositionsAndNormals();
-    uploadEngineVertices();
+    writePositionsAndNormals(MovingStreamLock(*this));
 }

@@ -66,64 +66,54 @@ std::size_t sourceIndex(std::size_t vertex)
     return (vertex / kVerticesPerSegment) * kCorners + kOffsets[vertex % kVerticesPerSegment];
 }
 
-std::vector<Ogre::Vector3> positions(const std::vector<Ogre::Vector4>& renderPositions)
+void segmentPositions(const std::vector<Ogre::Vector4>& renderPositions, std::size_t segment, Segment& out)
 {
-    std::vector<Ogre::Vector3> out(segmentCount(renderPositions.size()) * kVerticesPerSegment);
-    for (std::size_t v = 0; v < out.size(); ++v) {
-        const Ogre::Vector4& p = renderPositions[sourceIndex(v)];
+    for (std::size_t v = 0; v < kVerticesPerSegment; ++v) {
+        const Ogre::Vector4& p = renderPositions[sourceIndex(segment * kVerticesPerSegment + v)];
         out[v] = Ogre::Vector3(p.x, p.y, p.z);
     }
-    return out;
 }
 
-std::vector<Ogre::Vector3> centreNormals(const std::vector<Ogre::Vector3>& positions)
+void centreNormals(const Segment& positions, Ogre::Vector3 (&normals)[4])
 {
-    std::vector<Ogre::Vector3> normals;
-    for (std::size_t s = 0; s + kVerticesPerSegment <= positions.size(); s += kVerticesPerSegment) {
-        long double cx = 0, cy = 0, cz = 0;
-        for (std::size_t v = s; v < s + kVerticesPerSegment; ++v) {
-            cx += positions[v].x;
-            cy += positions[v].y;
-            cz += positions[v].z;
-        }
-        cx /= kVerticesPerSegment;
-        cy /= kVerticesPerSegment;
-        cz /= kVerticesPerSegment;
-        for (std::size_t f = s; f < s + kVerticesPerSegment; f += 4) {
-            long double fx = 0, fy = 0, fz = 0;
-            for (std::size_t v = f; v < f + 4; ++v) {
-                fx += positions[v].x;
-                fy += positions[v].y;
-                fz += positions[v].z;
-            }
-            Ogre::Vector3 n(static_cast<float>(fx / 4 - cx), static_cast<float>(fy / 4 - cy),
-                            static_cast<float>(fz / 4 - cz));
-            n.normalise();
-            normals.push_back(n);
-        }
+    long double cx = 0, cy = 0, cz = 0;
+    for (const Ogre::Vector3& p : positions) {
+        cx += p.x;
+        cy += p.y;
+        cz += p.z;
     }
-    return normals;
+    cx /= kVerticesPerSegment;
+    cy /= kVerticesPerSegment;
+    cz /= kVerticesPerSegment;
+    for (std::size_t f = 0; f < 4; ++f) {
+        long double fx = 0, fy = 0, fz = 0;
+        for (std::size_t v = 4 * f; v < 4 * f + 4; ++v) {
+            fx += positions[v].x;
+            fy += positions[v].y;
+            fz += positions[v].z;
+        }
+        normals[f] = Ogre::Vector3(static_cast<float>(fx / 4 - cx), static_cast<float>(fy / 4 - cy),
+                                   static_cast<float>(fz / 4 - cz));
+        normals[f].normalise();
+    }
 }
 
-std::vector<Ogre::Vector3> planeNormals(const std::vector<Ogre::Vector3>& positions)
+void planeNormals(const Segment& positions, Ogre::Vector3 (&normals)[4])
 {
-    std::vector<Ogre::Vector3> normals;
-    for (std::size_t s = 0; s + kVerticesPerSegment <= positions.size(); s += kVerticesPerSegment) {
-        Ogre::Vector3 low = positions[s], high = positions[s];
-        for (std::size_t v = s; v < s + kVerticesPerSegment; ++v) {
-            low.makeFloor(positions[v]);
-            high.makeCeil(positions[v]);
-        }
-        const Ogre::Vector3 centre = (low + high) * 0.5f;
-        for (std::size_t f = s; f < s + kVerticesPerSegment; f += 4) {
-            Ogre::Vector3 n = Ogre::Plane(positions[f], positions[f + 1], positions[f + 2]).normal;
-            if ((-n - centre).length() > (n - centre).length())
-                n = -n;
-            n.normalise();
-            normals.push_back(n);
-        }
+    Ogre::Vector3 low = positions[0], high = positions[0];
+    for (const Ogre::Vector3& p : positions) {
+        low.makeFloor(p);
+        high.makeCeil(p);
     }
-    return normals;
+    const Ogre::Vector3 centre = (low + high) * 0.5f;
+    for (std::size_t f = 0; f < 4; ++f) {
+        const std::size_t v = 4 * f;
+        Ogre::Vector3 n = Ogre::Plane(positions[v], positions[v + 1], positions[v + 2]).normal;
+        if ((-n - centre).length() > (n - centre).length())
+            n = -n;
+        n.normalise();
+        normals[f] = n;
+    }
 }
 
 std::vector<std::uint32_t> quadTriangles(std::size_t engineVertices)

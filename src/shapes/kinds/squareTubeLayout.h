@@ -40,16 +40,18 @@ std::size_t segmentCount(std::size_t renderPositions);
 // The render-position index behind engine vertex v of the layout.
 std::size_t sourceIndex(std::size_t vertex);
 
-// Positions of all segments' engine vertices, in layout order.
-std::vector<Ogre::Vector3> positions(const std::vector<Ogre::Vector4>& renderPositions);
+// The positions of one segment's engine vertices, in layout order.
+using Segment = Ogre::Vector3[kVerticesPerSegment];
+void segmentPositions(const std::vector<Ogre::Vector4>& renderPositions, std::size_t segment, Segment& out);
 
-// One normal per face (4 per segment): normalised (face centre - segment
+// The normal of each face of a segment: normalised (face centre - segment
 // centre), means taken in extended precision.
-std::vector<Ogre::Vector3> centreNormals(const std::vector<Ogre::Vector3>& positions);
+void centreNormals(const Segment& positions, Ogre::Vector3 (&normals)[4]);
 
-// One normal per face: the plane through the face's first three vertices,
-// turned so that it does not point back to the centre of the segment's box.
-std::vector<Ogre::Vector3> planeNormals(const std::vector<Ogre::Vector3>& positions);
+// The normal of each face of a segment: the plane through the face's first
+// three vertices, turned so that it does not point back to the centre of the
+// segment's box.
+void planeNormals(const Segment& positions, Ogre::Vector3 (&normals)[4]);
 
 // Two triangles per quad of four engine vertices.
 std::vector<std::uint32_t> quadTriangles(std::size_t engineVertices);

@@ -180,12 +180,12 @@ protected:
         return out;
     }
 
-    static void expectVertices(const std::vector<PlimoVector4>& expected, const sdvShape& shape,
+    static void expectVertices(const std::vector<PlimoVector4>& expected, sdvShape& shape,
                                long double tolerance = 1e-6L)
     {
-        ASSERT_EQ(expected.size(), shape.currentVertices.size());
+        ASSERT_EQ(expected.size(), shape.vertices().size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            const PlimoVector4& got = shape.currentVertices[i];
+            const PlimoVector4& got = shape.vertices()[i];
             EXPECT_NEAR(static_cast<double>(got.x), static_cast<double>(expected[i].x), static_cast<double>(tolerance)) << "vertex " << i;
             EXPECT_NEAR(static_cast<double>(got.y), static_cast<double>(expected[i].y), static_cast<double>(tolerance)) << "vertex " << i;
             EXPECT_NEAR(static_cast<double>(got.z), static_cast<double>(expected[i].z), static_cast<double>(tolerance)) << "vertex " << i;

@@ -38,7 +38,7 @@ TEST_F(AgentStateTest, StatesLeaveAgentsWithTooFewStepsAlone)
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.label);
         sdvExtrude* shape = addAgentShape("s" + std::to_string(shapes.size()), c.state, c.steps);
-        const std::vector<PlimoVector4> rest = shape->currentVertices;
+        const std::vector<PlimoVector4> rest = shape->vertices();
         testing::internal::CaptureStdout();
         frame(0.5f);
         frame(0.5f);

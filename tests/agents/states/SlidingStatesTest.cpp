@@ -40,7 +40,7 @@ TEST_F(AgentStateTest, ReplayComposesTheStepsOverTheRestPose)
         SCOPED_TRACE("case " + std::to_string(c));
         for (VrnState<VrnEnemyAI>* state : {car(), promo(), falling()}) {
             sdvExtrude* shape = addAgentShape("s" + std::to_string(shapes.size()), state, cases[c]);
-            const std::vector<PlimoVector4> rest = shape->currentVertices;
+            const std::vector<PlimoVector4> rest = shape->vertices();
             for (int i = 0; i < 3; ++i)
                 frame(0);
             expectVertices(transformed(composed(cases[c]), rest), *shape);
@@ -55,7 +55,7 @@ TEST_F(AgentStateTest, StepsAddedLaterJoinTheNextReplay)
     const Step move{"lm", "yxz", PlimoVector4(1, 0, 0), 0};
     const Step turn{"lr", "yzx", PlimoVector4(0, 1, 0), 60};
     sdvExtrude* shape = addAgentShape("car", promo(), {move});
-    const std::vector<PlimoVector4> rest = shape->currentVertices;
+    const std::vector<PlimoVector4> rest = shape->vertices();
     frame(0);
     expectVertices(transformed(composed({move}), rest), *shape);
     shape->ai->addTr(turn.kind, turn.order, turn.vector, turn.angle);
@@ -82,7 +82,7 @@ TEST_F(AgentStateTest, ZeroMovesWorldMovesAndUnknownKindsChangeNothing)
             sdvExtrude* extended = addAgentShape("extra" + id, state, {first, extra, turn});
             for (int i = 0; i < 4; ++i) {
                 frame(0.1f);
-                expectVertices(plain->currentVertices, *extended, 1e-12L);
+                expectVertices(plain->vertices(), *extended, 1e-12L);
             }
             EXPECT_EQ(extended->ai->trVectors[1].x, extra.vector.x);
             EXPECT_EQ(extended->ai->trVectors[1].y, extra.vector.y);
@@ -111,7 +111,7 @@ TEST_F(AgentStateTest, SlidingStatesWrapOnceMinusTwentyIsReached)
         SCOPED_TRACE(c.label);
         sdvExtrude* shape = addAgentShape("s" + std::to_string(shapes.size()), c.state,
                                           {{"lm", "yxz", PlimoVector4(c.start, 0, 0), 0}});
-        const std::vector<PlimoVector4> rest = shape->currentVertices;
+        const std::vector<PlimoVector4> rest = shape->vertices();
         long double& x = shape->ai->trVectors[0].x;
         for (int i = 0; i < c.framesToMinusTwenty; ++i) {
             ASSERT_GT(x, -20) << "frame " << i;
@@ -167,7 +167,7 @@ TEST_F(AgentStateTest, FallingStateAcceleratesDownwardsAndRestartsHigh)
 {
     wexmu::setmu(0.24L);
     sdvExtrude* shape = addAgentShape("promo", falling(), {{"lm", "yxz", PlimoVector4(0, 4, 0), 0}});
-    const std::vector<PlimoVector4> rest = shape->currentVertices;
+    const std::vector<PlimoVector4> rest = shape->vertices();
     PlimoVector4& step = shape->ai->trVectors[0];
 
     // Speeds 0.23, 0.46, 0.69 after the frames; each drop uses the new speed.

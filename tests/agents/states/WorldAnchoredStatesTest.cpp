@@ -21,7 +21,7 @@ TEST_F(AgentStateTest, PromoterTurnsUnderTheWorldMatrixAndIsLifted)
     const PlimoVector4 up(0, 1, 0);
     sdvExtrude* shape = addAgentShape("promoter", promoter(),
                                       {{"lm", "yxz", PlimoVector4(1, 0, 0), 0}, {"lr", "yzx", up, 30}});
-    const std::vector<PlimoVector4> rest = shape->currentVertices;
+    const std::vector<PlimoVector4> rest = shape->vertices();
 
     testing::internal::CaptureStdout();
     frame(0.5f);
@@ -42,7 +42,7 @@ TEST_F(AgentStateTest, WorldAnchoredStatesReplayWorldMovesOnTheShape)
     const Step back{"gm", "yzx", PlimoVector4(1, 0, 0), 0};
     const Step aside{"lm", "yxz", PlimoVector4(0, 0, 1.5L), 0};
     sdvExtrude* shape = addAgentShape("promoter", promoter(), {back, aside});
-    const std::vector<PlimoVector4> rest = shape->currentVertices;
+    const std::vector<PlimoVector4> rest = shape->vertices();
 
     testing::internal::CaptureStdout();
     frame(0.5f);
@@ -92,7 +92,7 @@ TEST_F(AgentStateTest, ProjectileRisesThenFallsUnderTheRocketMatrix)
     VrnEnemyAI* agent = shape->ai;
     agent->flightTime = 9;
     agent->speedX = agent->speedY = 0;
-    const std::vector<PlimoVector4> rest = shape->currentVertices;
+    const std::vector<PlimoVector4> rest = shape->vertices();
 
     // Height and forward distance after each frame of 0.25 s: the drop uses
     // the flight time before the frame's increment.
@@ -139,7 +139,7 @@ TEST_F(AgentStateTest, LandedProjectileHoldsTheRocketMatrixAtIdentity)
     const Step landed{"lm", "yxz", PlimoVector4(0, -0.12L, 0), 0};
     const Step ahead{"lm", "yxz", PlimoVector4(1.5L, 0, 0), 0};
     sdvExtrude* shape = addAgentShape("rocket1", thrown(), {landed, ahead});
-    const std::vector<PlimoVector4> rest = shape->currentVertices;
+    const std::vector<PlimoVector4> rest = shape->vertices();
 
     testing::internal::CaptureStdout();
     for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 #include "shapes/kinds/sdvExplode.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -16,6 +17,12 @@ struct TowerCase {
     unsigned total;
     std::size_t engineVertices, indices;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const TowerCase& c, std::ostream* os)
+{
+    *os << c.points << " points height " << c.height << " delta " << c.delta;
+}
 
 class ExplodeCounts : public ExplodeTest, public ::testing::WithParamInterface<TowerCase> {};
 
@@ -34,7 +41,7 @@ TEST_P(ExplodeCounts, RingsVerticesTrianglesAndIndices)
     tower.draw(parent, scene());
     EXPECT_EQ(tower.subMesh->vertexData->vertexCount, c.engineVertices);
     EXPECT_EQ(tower.subMesh->indexData->indexCount, c.indices);
-    for (const PlimoVector4& p : tower.currentVertices)
+    for (const PlimoVector4& p : tower.vertices())
         EXPECT_FALSE(std::isnan(static_cast<double>(p.x + p.y + p.z)));
 }
 
@@ -53,7 +60,7 @@ TEST_F(ExplodeTest, TheSpineClimbsFromTheCentroidInStepsOfMuOverDelta)
     tower.setBaseManually(std::vector<PlimoVector4>(3, PlimoVector4(0, 0, 0)));
     tower.create();
     for (int ring = 0; ring <= 10; ++ring) {
-        const PlimoVector4& p = tower.currentVertices[3 * ring];
+        const PlimoVector4& p = tower.vertices()[3 * ring];
         EXPECT_EQ(p.x, 0);
         EXPECT_EQ(p.z, 0);
         EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(p)), 0.25 * ring, 1e-9);
@@ -72,10 +79,10 @@ TEST_F(ExplodeTest, AnOffCentreBaseIsDisplacedTwice)
     const long double lambda = cLambda();
     const long double expected = acoshl(coshl(2 / lambda) * coshl(1.5L / lambda)) * lambda;
     for (int k = 0; k < 2; ++k)
-        EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(tower.currentVertices[k])),
+        EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(tower.vertices()[k])),
                     static_cast<double>(expected), 1e-9);
-    EXPECT_GT(tower.currentVertices[0].z, 0);
-    EXPECT_LT(tower.currentVertices[1].z, 0);
+    EXPECT_GT(tower.vertices()[0].z, 0);
+    EXPECT_LT(tower.vertices()[1].z, 0);
 }
 
 TEST_F(ExplodeTest, ASecondCreateRebuildsTheSameRingsAndTheKindReadsAsAnExtrusion)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <ostream>
 
 namespace {
 
@@ -75,6 +76,12 @@ struct OrderCase {
     bool message;
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    *os << "order \"" << c.given << "\"";
+}
+
 class ExternalOrder : public ExternalTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(ExternalOrder, FallsBackToXyz)
@@ -112,7 +119,7 @@ TEST_F(ExternalTest, AModelWithoutExtentDrawsNothing)
     sdvExternal shape("point", 'y', 0.5, 1, 4, 10);
     load(shape, "flat.ase", 3, "zxy");
     shape.create();
-    for (const PlimoVector4& v : shape.currentVertices)
+    for (const PlimoVector4& v : shape.vertices())
         EXPECT_EQ(v.plimosqlen(), 0);
     shape.draw(parent, scene());
     EXPECT_EQ(shape.subMesh->indexData->indexCount, 0u);
@@ -132,11 +139,11 @@ TEST_F(ExternalTest, ScalesTheLargestCoordinateToScaleTimesMu)
         EXPECT_NEAR(static_cast<double>(shape.fileVertices[2].y), static_cast<double>(14 * k), 1e-12);
         // Each vertex lies on one axis: its world distance from the origin is its coordinate.
         // (Far from the origin the Klein radius is within 1e-16 of 1: a relative tolerance.)
-        EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(shape.currentVertices[0])),
+        EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(shape.vertices()[0])),
                     static_cast<double>(35 * k), 1e-4 * static_cast<double>(35 * k));
-        EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(shape.currentVertices[1])),
+        EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(shape.vertices()[1])),
                     static_cast<double>(7 * k), 1e-9);
-        EXPECT_LT(shape.currentVertices[1].z, 0);
+        EXPECT_LT(shape.vertices()[1].z, 0);
         // A second create does not scale again.
         shape.create();
         EXPECT_NEAR(static_cast<double>(shape.fileVertices[0].x), static_cast<double>(35 * k), 1e-12);
@@ -159,11 +166,11 @@ TEST_F(ExternalTest, PlacesEachVertexByBoostsInTheLoadOrder)
         const PlimoVector4 origin(0, 0, 0, 1);
         const PlimoVector4 expected = order[0] == 'x' ? (bz * (bx * origin).divideW()).divideW()
                                                       : (bx * (bz * origin).divideW()).divideW();
-        EXPECT_NEAR(static_cast<double>(shape.currentVertices[0].x), static_cast<double>(expected.x), 1e-15);
-        EXPECT_NEAR(static_cast<double>(shape.currentVertices[0].z), static_cast<double>(expected.z), 1e-15);
-        EXPECT_EQ(shape.currentVertices[0].y, 0);
-        EXPECT_EQ(shape.currentVertices[1].plimosqlen(), 0); // the origin stays
-        EXPECT_EQ(shape.currentVertices[2].x, 0);            // a zero x takes no x boost
+        EXPECT_NEAR(static_cast<double>(shape.vertices()[0].x), static_cast<double>(expected.x), 1e-15);
+        EXPECT_NEAR(static_cast<double>(shape.vertices()[0].z), static_cast<double>(expected.z), 1e-15);
+        EXPECT_EQ(shape.vertices()[0].y, 0);
+        EXPECT_EQ(shape.vertices()[1].plimosqlen(), 0); // the origin stays
+        EXPECT_EQ(shape.vertices()[2].x, 0);            // a zero x takes no x boost
     }
 }
 
@@ -173,15 +180,15 @@ TEST_F(ExternalTest, MovesBeforeTheAxisLetterDoNothingAndLaterOnesMoveTheModel)
     sdvExternal shape("model", 'y', 0.5, 1, 4, 10);
     load(shape, "tri.ase", 3, "zxy");
     shape.create();
-    const PlimoVector4 before = shape.currentVertices[1];
+    const PlimoVector4 before = shape.vertices()[1];
     shape.translate(PlimoVector4(0, 4, 0), "yxz");
-    EXPECT_NEAR(static_cast<double>(shape.currentVertices[1].y), static_cast<double>(before.y), 1e-15);
+    EXPECT_NEAR(static_cast<double>(shape.vertices()[1].y), static_cast<double>(before.y), 1e-15);
     shape.translate(PlimoVector4(2, 0, 0), "yxz");
-    EXPECT_GT(shape.currentVertices[1].x, 0.1L);
+    EXPECT_GT(shape.vertices()[1].x, 0.1L);
     EXPECT_GT(shape.fileVertices[1].x, 0.1L);
     // returnZero brings back the model as first built.
     shape.returnZero();
-    EXPECT_NEAR(static_cast<double>(shape.currentVertices[1].x), static_cast<double>(before.x), 1e-15);
+    EXPECT_NEAR(static_cast<double>(shape.vertices()[1].x), static_cast<double>(before.x), 1e-15);
 }
 
 TEST_F(ExternalTest, DrawsOneVertexPerCornerWithItsNormalAndTextureCoordinate)
@@ -207,7 +214,7 @@ TEST_F(ExternalTest, DrawsOneVertexPerCornerWithItsNormalAndTextureCoordinate)
     const Ogre::Vector3 drawn = v[0].position;
     shape.redraw(false);
     const Ogre::Vector3 flat = readVertices(shape)[0].position;
-    const long double d = sdvD(shape.currentVertices[0]);
+    const long double d = sdvD(shape.vertices()[0]);
     EXPECT_NEAR(drawn.x, flat.x * static_cast<float>(d), 1e-4);
     EXPECT_FLOAT_EQ(readVertices(shape)[0].normal.y, 0.99f); // normals are always the file's
 }

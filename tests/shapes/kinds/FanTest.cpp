@@ -44,10 +44,10 @@ TEST_F(FanTest, TheRimLiesOnTheUnitSphereWhateverItsRadius)
         sdvPolygonFloor disc("floor", 'y', 0.5, 1, 4, 10);
         setDisc(disc, 12, radius);
         quietly([&] { disc.create(); });
-        for (std::size_t j = 1; j < disc.currentVertices.size(); ++j)
-            EXPECT_NEAR(static_cast<double>(sqrtl(disc.currentVertices[j].divideW().plimosqlen())), 1, 1e-12)
+        for (std::size_t j = 1; j < disc.vertices().size(); ++j)
+            EXPECT_NEAR(static_cast<double>(sqrtl(disc.vertices()[j].divideW().plimosqlen())), 1, 1e-12)
                 << radius;
-        EXPECT_EQ(disc.currentVertices[0].plimosqlen(), 0);
+        EXPECT_EQ(disc.vertices()[0].plimosqlen(), 0);
         EXPECT_EQ(disc.triangles, 12);
         EXPECT_EQ(disc.typeName, "sdvPolygonFloor");
         EXPECT_FALSE(disc.isCollide);
@@ -156,8 +156,8 @@ TEST_F(FanTest, DegenerateDiscsBuildNoNaNAndDrawWithoutACrash)
         const auto v = readVertices(disc);
         EXPECT_EQ(v.size(), c.slots) << c.what;
         // Rim points away from the centre still reach the ideal boundary.
-        for (std::size_t j = 2; j < disc.currentVertices.size(); ++j)
-            EXPECT_NEAR(static_cast<double>(sqrtl(disc.currentVertices[j].divideW().plimosqlen())), 1, 1e-12)
+        for (std::size_t j = 2; j < disc.vertices().size(); ++j)
+            EXPECT_NEAR(static_cast<double>(sqrtl(disc.vertices()[j].divideW().plimosqlen())), 1, 1e-12)
                 << c.what;
         for (const EngineVertex& e : v) {
             EXPECT_FALSE(std::isnan(e.position.x + e.position.y + e.position.z)) << c.what;
@@ -180,8 +180,8 @@ TEST_F(FanTest, TheRimStaysOnTheBoundaryWhenTheFloorIsMoved)
     disc.redraw(true);
     for (const EngineVertex& e : readVertices(disc))
         EXPECT_FALSE(std::isnan(e.position.x + e.position.y + e.position.z));
-    for (std::size_t j = 1; j < disc.currentVertices.size(); ++j)
-        EXPECT_NEAR(static_cast<double>(sqrtl(disc.currentVertices[j].divideW().plimosqlen())), 1, 1e-9);
+    for (std::size_t j = 1; j < disc.vertices().size(); ++j)
+        EXPECT_NEAR(static_cast<double>(sqrtl(disc.vertices()[j].divideW().plimosqlen())), 1, 1e-9);
 }
 
 TEST_F(FanTest, AFlatPolygonIsAFanInKleinCoordinatesThatIgnoresTheDepthMode)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <ostream>
 
 namespace {
 
@@ -56,6 +57,12 @@ struct LineCase {
     std::string text;
     std::size_t vertices, corners, normals, texCorners;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class MeshTextLines : public ::testing::TestWithParam<LineCase> {};
 

@@ -136,7 +136,7 @@ TEST_F(PyramidCubeTest, ASecondCubeCreateConvertsAgainAndAppendsEightCorners)
         cube.create();
         cube.create();
     });
-    EXPECT_EQ(cube.currentVertices.size(), 16u);
+    EXPECT_EQ(cube.vertices().size(), 16u);
     EXPECT_DOUBLE_EQ(static_cast<double>(cube.half), static_cast<double>(eDistance2SdvDistance(eDistance2SdvDistance(1))));
     quietly([&] { cube.draw(parent, scene()); });
     EXPECT_EQ(readVertices(cube).size(), 24u);

@@ -6,6 +6,7 @@
 #include "shapes/kinds/sdvSquareTube.h"
 
 #include <OgreMaterialManager.h>
+#include <ostream>
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(SquareTubeTest, GivenCornersAreConvertedOnceAndTheTubeRunsAlongItsAxis)
                              PlimoVector4(0, 0, 0));
         tube.create();
         tube.translate(PlimoVector4(0, 0, 0), "zxy"); // a second create: no second conversion
-        const PlimoVector4& top = tube.currentVertices.back();
+        const PlimoVector4& top = tube.vertices().back();
         const long double coords[3] = {top.x, top.y, top.z};
         EXPECT_NEAR(static_cast<double>(worldLengthFromOrigin(top)), 1.5, 1e-9) << c.axis;
         EXPECT_GT(coords[c.along], 0) << c.axis;
@@ -128,6 +129,12 @@ struct OlderCase {
     std::size_t generated;
     unsigned total;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const OlderCase& c, std::ostream* os)
+{
+    *os << "height " << static_cast<double>(c.height) << " delta " << c.delta;
+}
 
 class OlderSquareTube : public SquareTubeTest, public ::testing::WithParamInterface<OlderCase> {};
 

@@ -1,0 +1,46 @@
+#pragma once
+// The inner loop of every frame: a matrix applied to a run of points, each
+// brought back to w = 1, handed on one by one without being stored. Both the
+// projection and the settling of owed work go through it, so that a render
+// position is always the projection of the vertex vertices() returns.
+
+#include "geometry/sdvMatrix4.h"
+
+#include <cstddef>
+
+// Calls visit(i, x, y, z) with the Klein point (m * points[i]).divideW() for
+// every i, to the last bit. The identity, the matrix of a frame in which
+// nothing moved, skips the product: it gives the same points.
+template <class Visit>
+inline void forEachKleinPoint(const sdvMatrix4& matrix, const PlimoVector4* points, std::size_t n, Visit&& visit)
+{
+    const long double* m = matrix.m;
+    const bool identity = m[0] == 1 && m[1] == 0 && m[2] == 0 && m[3] == 0 && m[4] == 0 && m[5] == 1 &&
+                          m[6] == 0 && m[7] == 0 && m[8] == 0 && m[9] == 0 && m[10] == 1 && m[11] == 0 &&
+                          m[12] == 0 && m[13] == 0 && m[14] == 0 && m[15] == 1;
+    if (identity) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const PlimoVector4& p = points[i];
+            if (p.w == 1)
+                visit(i, p.x, p.y, p.z);
+            else
+                visit(i, p.x / p.w, p.y / p.w, p.z / p.w);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const PlimoVector4& p = points[i];
+        const long double w = m[12] * p.x + m[13] * p.y + m[14] * p.z + m[15] * p.w;
+        visit(i, (m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3] * p.w) / w,
+              (m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7] * p.w) / w,
+              (m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11] * p.w) / w);
+    }
+}
+
+// out[i] := (m * points[i]).divideW(); out may be points.
+inline void transformPoints(const sdvMatrix4& m, const PlimoVector4* points, PlimoVector4* out, std::size_t n)
+{
+    forEachKleinPoint(m, points, n, [out](std::size_t i, long double x, long double y, long double z) {
+        out[i] = PlimoVector4(x, y, z, 1);
+    });
+}
