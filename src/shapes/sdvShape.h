@@ -158,8 +158,9 @@ public:
     std::string nodeName() const { return name + "Node"; }
 
 protected:
-    // Brings every current vertex to w = 1 in place and refills the render
-    // positions from them.
+    // Refills the render positions from the current vertices: from the owed
+    // work on the way when the frame owes any (it stays owed for vertices()),
+    // else from the vertices themselves, brought to w = 1 in place.
     void projectCurrentVertices(bool depthFactor);
     // When isCollide: empties the outline and, for axis 'y', fills it with the
     // first ringSize render positions. Left alone otherwise.
@@ -170,7 +171,10 @@ protected:
     // floats i * stride.
     class VertexSink {
     public:
-        VertexSink(float* base, std::size_t stride, std::size_t count) : base_(base), stride_(stride), count_(count) {}
+        VertexSink(float* base, std::size_t stride, std::size_t count)
+            : base_(base), stride_(stride), count_(count)
+        {
+        }
         std::size_t size() const { return count_; }
         float* at(std::size_t i) const { return base_ + i * stride_; }
         void position(std::size_t i, float x, float y, float z) const

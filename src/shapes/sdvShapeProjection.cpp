@@ -142,30 +142,31 @@ Ogre::Vector4 sdvShape::renderPosition(const PlimoVector4& klein, bool depthFact
 
 void sdvShape::projectCurrentVertices(bool depthFactor)
 {
-    const double scale = static_cast<double>(renderScale);
-    if (owedFrom == OwedFrom::nothing) {
-        // Up to date: bring the vertices to w = 1 in place on the way.
-        transformPoints(sdvMatrix4(), currentVertices.data(), currentVertices.data(), currentVertices.size());
-    }
-    // With work owed the vertices are projected straight from the owed
-    // product, and stay owed: vertices() recomputes the same points.
-    const sdvMatrix4& m = owedFrom == OwedFrom::nothing ? sdvMatrix4() : owedMatrix;
-    const std::vector<PlimoVector4>& from = owedFrom == OwedFrom::nothing ? currentVertices : owedSource();
+    static const sdvMatrix4 identity;
+    const bool owed = owedFrom != OwedFrom::nothing;
+    if (!owed) // up to date: bring the vertices to w = 1 in place on the way
+        transformPoints(identity, currentVertices.data(), currentVertices.data(), currentVertices.size());
+    // Owed work is projected straight from the owed product and stays owed:
+    // vertices() computes the same points when someone reads them.
+    const sdvMatrix4& m = owed ? owedMatrix : identity;
+    const std::vector<PlimoVector4>& from = owed ? owedSource() : currentVertices;
     renderPositions.resize(from.size());
     Ogre::Vector4* out = renderPositions.data();
-    if (depthFactor) {
-        DepthProjector project(out, scale);
-        for (std::size_t start = 0; start < from.size(); start += DepthProjector::kBlock) {
-            const std::size_t n = std::min(DepthProjector::kBlock, from.size() - start);
-            forEachKleinPoint(m, from.data() + start, n, [&project, start](std::size_t i, long double x, long double y, long double z) {
-                project(start + i, x, y, z);
-            });
-            project.flush();
-        }
-    } else
-        forEachKleinPoint(m, from.data(), from.size(), [out, scale](std::size_t i, long double x, long double y, long double z) {
+    const double scale = static_cast<double>(renderScale);
+    if (!depthFactor) {
+        const auto flat = [out, scale](std::size_t i, long double x, long double y, long double z) {
             out[i] = scaledAndCut(static_cast<double>(x), static_cast<double>(y), static_cast<double>(z), scale);
-        });
+        };
+        forEachKleinPoint(m, from.data(), from.size(), flat);
+        return;
+    }
+    DepthProjector project(out, scale);
+    for (std::size_t start = 0; start < from.size(); start += DepthProjector::kBlock) {
+        const std::size_t n = std::min(DepthProjector::kBlock, from.size() - start);
+        forEachKleinPoint(m, from.data() + start, n, [&project, start](std::size_t i, long double x, long double y,
+                                                                       long double z) { project(start + i, x, y, z); });
+        project.flush();
+    }
 }
 
 void sdvShape::updateCollisionOutline(std::size_t ringSize)
@@ -248,9 +249,10 @@ void sdvShape::buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* scen
 sdvShape::MovingStreamLock::MovingStreamLock(sdvShape& shape)
     : VertexSink(nullptr, kFloatsPerVertex, 0), buffer_(shape.vertexBuffer.get())
 {
-    if (!buffer_ || !shape.subMesh || shape.subMesh->vertexData->vertexCount == 0)
+    // The mesh holds the engine vertices draw() laid out.
+    const std::size_t count = buffer_ ? std::min(buffer_->getNumVertices(), shape.engineVertexCount()) : 0;
+    if (count == 0)
         return;
-    const std::size_t count = std::min(buffer_->getNumVertices(), shape.subMesh->vertexData->vertexCount);
     // A normal lock: the texture coordinates between the positions stay.
     auto* base = static_cast<float*>(buffer_->lock(Ogre::HardwareBuffer::HBL_NORMAL));
     static_cast<VertexSink&>(*this) = VertexSink(base, kFloatsPerVertex, count);
