@@ -4,7 +4,6 @@
 #include "shapes/axisBoost.h"
 #include "shapes/kinds/squareTubeLayout.h"
 
-#include <algorithm>
 
 sdvAnySquareTube::sdvAnySquareTube(std::string shapeName, char axisChar, long double halfSide, int h, int d,
                                    long double scale)
@@ -92,19 +91,11 @@ void sdvAnySquareTube::create()
 
 void sdvAnySquareTube::writePositionsAndNormals(const VertexSink& sink)
 {
-    const std::size_t segments = std::min(squareTube::segmentCount(renderPositions.size()),
-                                          sink.size() / squareTube::kVerticesPerSegment);
-    squareTube::Segment positions;
-    Ogre::Vector3 normals[4];
-    for (std::size_t s = 0; s < segments; ++s) {
-        squareTube::segmentPositions(renderPositions, s, positions);
-        squareTube::centreNormals(positions, normals);
-        for (std::size_t v = 0; v < squareTube::kVerticesPerSegment; ++v) {
-            const std::size_t i = s * squareTube::kVerticesPerSegment + v;
-            sink.position(i, positions[v].x, positions[v].y, positions[v].z);
-            sink.normal(i, normals[v / 4]);
-        }
-    }
+    squareTube::forEachSegmentVertex(renderPositions, sink.size(), squareTube::FaceNormals::Centre,
+                                     [&sink](std::size_t v, const Ogre::Vector3& p, const Ogre::Vector3& n) {
+                                         sink.position(v, p.x, p.y, p.z);
+                                         sink.normal(v, n);
+                                     });
 }
 
 void sdvAnySquareTube::writeTexCoords()

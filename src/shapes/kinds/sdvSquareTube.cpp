@@ -3,7 +3,6 @@
 #include "geometry/hyperbolic.h"
 #include "shapes/kinds/squareTubeLayout.h"
 
-#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -67,19 +66,11 @@ void sdvSquareTube::create()
 
 void sdvSquareTube::writePositionsAndNormals(const VertexSink& sink)
 {
-    const std::size_t segments = std::min(squareTube::segmentCount(renderPositions.size()),
-                                          sink.size() / squareTube::kVerticesPerSegment);
-    squareTube::Segment positions;
-    Ogre::Vector3 normals[4];
-    for (std::size_t s = 0; s < segments; ++s) {
-        squareTube::segmentPositions(renderPositions, s, positions);
-        squareTube::planeNormals(positions, normals);
-        for (std::size_t v = 0; v < squareTube::kVerticesPerSegment; ++v) {
-            const std::size_t i = s * squareTube::kVerticesPerSegment + v;
-            sink.position(i, positions[v].x, positions[v].y, positions[v].z);
-            sink.normal(i, normals[v / 4]);
-        }
-    }
+    squareTube::forEachSegmentVertex(renderPositions, sink.size(), squareTube::FaceNormals::Plane,
+                                     [&sink](std::size_t v, const Ogre::Vector3& p, const Ogre::Vector3& n) {
+                                         sink.position(v, p.x, p.y, p.z);
+                                         sink.normal(v, n);
+                                     });
 }
 
 void sdvSquareTube::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)

@@ -8,6 +8,7 @@
 
 #include <OgreVector.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -52,6 +53,29 @@ void centreNormals(const Segment& positions, Ogre::Vector3 (&normals)[4]);
 // three vertices, turned so that it does not point back to the centre of the
 // segment's box.
 void planeNormals(const Segment& positions, Ogre::Vector3 (&normals)[4]);
+
+enum class FaceNormals { Centre, Plane };
+
+// Calls put(v, position, normal) for every engine vertex v of the segments
+// that the render positions hold and that fit in the given number of engine
+// vertices, each with the normal of its face.
+template <class Put>
+void forEachSegmentVertex(const std::vector<Ogre::Vector4>& renderPositions, std::size_t vertices,
+                          FaceNormals faceNormals, Put&& put)
+{
+    const std::size_t segments = std::min(segmentCount(renderPositions.size()), vertices / kVerticesPerSegment);
+    Segment positions;
+    Ogre::Vector3 normals[4];
+    for (std::size_t s = 0; s < segments; ++s) {
+        segmentPositions(renderPositions, s, positions);
+        if (faceNormals == FaceNormals::Centre)
+            centreNormals(positions, normals);
+        else
+            planeNormals(positions, normals);
+        for (std::size_t v = 0; v < kVerticesPerSegment; ++v)
+            put(s * kVerticesPerSegment + v, positions[v], normals[v / 4]);
+    }
+}
 
 // Two triangles per quad of four engine vertices.
 std::vector<std::uint32_t> quadTriangles(std::size_t engineVertices);
