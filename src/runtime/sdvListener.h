@@ -148,7 +148,7 @@ public:
     void trua();
     void createGoogleMapa();
     void createPolyMapa();
-    void createHyperRover();
+    virtual void createHyperRover();
     bool roverExists() const { return roverCamShape != nullptr; }
 
     // --- shared fields ---
