@@ -27,7 +27,7 @@ namespace {
 // corners included.
 constexpr float kSkyDistance = 5000;
 
-struct ButtonSpec {
+struct ButtonRow {
     PanelGUI::Button* sdvListener::*field;
     const char* caption;
     const char* material;
@@ -35,7 +35,7 @@ struct ButtonSpec {
     float x, y, width, height; // y < 0: measured up from the window's bottom edge
 };
 
-const ButtonSpec kButtons[] = {
+const ButtonRow kButtons[] = {
     {&sdvListener::quitButton, "Salir?", "sdv.button", "sdv.activebutton", 5, 30, 90, 20},
     {&sdvListener::homeButton, "Zocalo!", "sdv.button", "sdv.activebutton", 95, 30, 90, 20},
     {&sdvListener::infoButton, "Informacion", "sdv.button", "sdv.activebutton", 5, 55, 180, 20},
@@ -147,13 +147,13 @@ void sdvListener::sdvStartup()
     const float w = viewWidth(), h = viewHeight();
     guiWindow = overlayGui->createWindow(Ogre::Vector4(0, 0, w, h), "sdv.window", PanelGUI::WT_PLAIN, "");
     guiWindow->createStaticText(Ogre::Vector4(5, 5, 180, 20), "Sondravela");
-    for (const ButtonSpec& spec : kButtons) {
-        const float y = spec.y < 0 ? viewHeight() + spec.y : spec.y;
-        PanelGUI::Button* button = guiWindow->createButton(Ogre::Vector4(spec.x, y, spec.width, spec.height),
-                                                           spec.material, spec.caption, PanelGUI::Callback(this));
-        this->*spec.field = button;
-        button->initialise(spec.pressedMaterial);
-        if (spec.field == &sdvListener::freezeButton) {
+    for (const ButtonRow& row : kButtons) {
+        const float y = row.y < 0 ? viewHeight() + row.y : row.y;
+        PanelGUI::Button* button = guiWindow->createButton(Ogre::Vector4(row.x, y, row.width, row.height),
+                                                           row.material, row.caption, PanelGUI::Callback(this));
+        this->*row.field = button;
+        button->initialise(row.pressedMaterial);
+        if (row.field == &sdvListener::freezeButton) {
             button->hide();
             button->shown = false;
         }
