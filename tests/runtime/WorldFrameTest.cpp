@@ -6,7 +6,12 @@
 #include "../shapes/ProbeShape.h"
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
+#include "shapes/kinds/sdvPolygonFloor.h"
 #include "shapes/sdvMeshManager.h"
+
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
 
 #include <Overlay/OgreOverlayContainer.h>
 
@@ -145,4 +150,53 @@ TEST_F(ListenerTest, HyperSpeedKeepsTheScaleOfItsConstruction)
     reachWorld();
     EXPECT_NEAR(static_cast<double>(listener->hyperSpeed), 2.0, 1e-12);
     wexmu::setmu(0.5L);
+}
+
+// The floor material of the media may lack what the frame scrolls; the floor
+// then stays still, a line says so, and nothing else changes.
+struct FloorFault {
+    const char* name;
+    void (*spoil)(Ogre::MaterialPtr&);
+};
+
+class FloorMaterialFault : public ListenerTest, public testing::WithParamInterface<FloorFault> {};
+
+TEST_P(FloorMaterialFault, LeavesTheFloorStillWithALine)
+{
+    frame(0); // the menu stage loads the world media
+    Ogre::MaterialPtr floor = Ogre::MaterialManager::getSingleton().getByName(
+        "sdvBaseBasebas", Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    ASSERT_TRUE(floor);
+    GetParam().spoil(floor);
+    for (int i = 0; i < 4; ++i)
+        frame(0.25f);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(frame(0.02f));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(listener->floorTexture, nullptr);
+    EXPECT_NE(out.find("the floor material sdvBaseBasebas has no texture to scroll"), std::string::npos) << out;
+    EXPECT_EQ(out.find("GOT THE FLOOR"), std::string::npos);
+    listener->stepFromKeys = 1;
+    EXPECT_TRUE(frame(0.1f));
+    EXPECT_FLOAT_EQ(listener->floorScroll, -0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FloorMaterialFault,
+    testing::Values(
+        FloorFault{"NoMaterial", [](Ogre::MaterialPtr& m) { Ogre::MaterialManager::getSingleton().remove(m); }},
+        FloorFault{"NoDefaultTechnique", [](Ogre::MaterialPtr& m) { m->getTechnique("Default")->setName("Other"); }},
+        FloorFault{"NoMainPass",
+                   [](Ogre::MaterialPtr& m) { m->getTechnique("Default")->getPass("Main")->setName("Side"); }},
+        FloorFault{"NoTextureUnit",
+                   [](Ogre::MaterialPtr& m) { m->getTechnique("Default")->getPass("Main")->removeAllTextureUnitStates(); }}),
+    [](const testing::TestParamInfo<FloorFault>& info) { return std::string(info.param.name); });
+
+TEST_F(ListenerTest, AGroundShapeWithNoVerticesOrNodeIsSkipped)
+{
+    reachWorld();
+    sdvPolygonFloor ground("emptyGround", 'y', 0, 0, 0, 10);
+    listener->groundShape = &ground;
+    EXPECT_TRUE(frame(0.02f));
+    listener->groundShape = nullptr;
 }
