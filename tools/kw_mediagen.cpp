@@ -1,12 +1,18 @@
 // The project's media generator: draws the textures the authored materials
-// use and writes them as PNG through the engine's image codec.
+// use and writes them as PNG through the engine's image codec, and builds the
+// few meshes the runtime names and writes them through the engine's mesh
+// serializer.
 //   kw_mediagen <output folder>
-// Writes every texture into that one folder; the build then places each
-// where its materials are found.
+// Writes every file into that one folder; the build then places each where
+// its materials or meshes are found.
+
+#include "kw_meshgen.h"
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
 #include <OgreRoot.h>
+
+#include <cmath>
 
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +20,8 @@
 #include <string>
 
 namespace {
+
+constexpr int kLoaderFrames = 8;
 
 struct Rgb {
     std::uint8_t r, g, b;
@@ -55,6 +63,112 @@ Rgb cubeGrid(std::uint32_t x, std::uint32_t y)
 // White, for materials that give a plain colour to it.
 Rgb white(std::uint32_t, std::uint32_t) { return {255, 255, 255}; }
 
+struct Rgba {
+    std::uint8_t r, g, b, a;
+};
+
+void writeRgbaTexture(const std::string& path, std::uint32_t size,
+                      const std::function<Rgba(float, float)>& at) // at(u, v), both in [0, 1)
+{
+    Ogre::Image image(Ogre::PF_BYTE_RGBA, size, size);
+    for (std::uint32_t y = 0; y < size; ++y)
+        for (std::uint32_t x = 0; x < size; ++x) {
+            const Rgba c = at((x + 0.5f) / size, (y + 0.5f) / size);
+            std::uint8_t* p = image.getData(x, y);
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    image.save(path);
+}
+
+constexpr float kPi = 3.14159265f;
+
+// The loader's emblem, frame k of n: a ring of eight dots, one of them lit,
+// turning one dot per frame.
+Rgba loaderFrame(float u, float v, int k, int n)
+{
+    const float dx = u - 0.5f, dy = v - 0.5f;
+    for (int i = 0; i < n; ++i) {
+        const float a = 2 * kPi * i / n;
+        const float cx = 0.32f * std::cos(a), cy = 0.32f * std::sin(a);
+        if ((dx - cx) * (dx - cx) + (dy - cy) * (dy - cy) < 0.08f * 0.08f)
+            return i == k ? Rgba{255, 210, 80, 255} : Rgba{90, 100, 140, 255};
+    }
+    return {0, 0, 0, 0};
+}
+
+// The sky's faces: deep blue overhead, pale at the horizon, grey below.
+Rgba skySide(float, float v)
+{
+    const float t = v; // 0 at the top edge, 1 at the bottom
+    if (t > 0.5f)
+        return {150, 150, 155, 255};
+    const float k = t / 0.5f;
+    return {static_cast<std::uint8_t>(60 + 150 * k), static_cast<std::uint8_t>(100 + 120 * k),
+            static_cast<std::uint8_t>(190 + 50 * k), 255};
+}
+Rgba skyUp(float, float) { return {60, 100, 190, 255}; }
+Rgba skyDown(float, float) { return {150, 150, 155, 255}; }
+
+// The mouse pointer: a white arrow with a dark rim, its tip at the top left.
+Rgba arrowPointer(float u, float v)
+{
+    const bool inside = u <= v && u + v * 0.5f <= 0.9f && v <= 0.9f;
+    const bool rim = inside && (u >= v - 0.08f || u + v * 0.5f >= 0.82f || v >= 0.82f || u < 0.06f);
+    if (!inside)
+        return {0, 0, 0, 0};
+    return rim ? Rgba{20, 20, 20, 255} : Rgba{250, 250, 250, 255};
+}
+
+// The question pointer: a yellow disc with a dark hook and dot.
+Rgba questionPointer(float u, float v)
+{
+    const float dx = u - 0.5f, dy = v - 0.5f;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    if (r > 0.48f)
+        return {0, 0, 0, 0};
+    const float hx = u - 0.5f, hy = v - 0.36f;
+    const float hr = std::sqrt(hx * hx + hy * hy);
+    const bool hook = (hr > 0.11f && hr < 0.18f && !(hy > 0 && hx < 0)) ||
+                      (std::fabs(u - 0.5f) < 0.035f && v > 0.5f && v < 0.64f);
+    const bool dot = (u - 0.5f) * (u - 0.5f) + (v - 0.76f) * (v - 0.76f) < 0.05f * 0.05f;
+    return hook || dot ? Rgba{40, 30, 10, 255} : Rgba{250, 205, 40, 255};
+}
+
+// A view frame: a clear square with a thin rim and corner marks.
+Rgba viewFrame(float u, float v, Rgba colour)
+{
+    const float edge = std::fmin(std::fmin(u, 1 - u), std::fmin(v, 1 - v));
+    const bool corner = (u < 0.12f || u > 0.88f) && (v < 0.12f || v > 0.88f) && edge < 0.02f;
+    if (edge < 0.006f || corner)
+        return colour;
+    return {0, 0, 0, 0};
+}
+
+// A page: a light sheet with a title bar and lines of "text".
+Rgba page(float u, float v, Rgba title)
+{
+    if (u < 0.03f || u > 0.97f || v < 0.03f || v > 0.97f)
+        return {40, 40, 50, 255};
+    if (v < 0.14f)
+        return title;
+    const int line = static_cast<int>((v - 0.14f) / 0.05f);
+    const float inLine = std::fmod(v - 0.14f, 0.05f);
+    const float length = 0.55f + 0.3f * std::fabs(std::sin(line * 1.7f));
+    if (inLine > 0.018f && inLine < 0.03f && u > 0.08f && u < 0.08f + length)
+        return {90, 90, 100, 255};
+    return {240, 236, 222, 255};
+}
+
+// The compass rose's face: white with a red north point (drawn on the mesh's
+// texture coordinates).
+Rgb roseFace(std::uint32_t x, std::uint32_t y)
+{
+    return x < 64 && y < 64 ? Rgb{200, 40, 40} : Rgb{235, 235, 235};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,6 +187,24 @@ int main(int argc, char** argv)
             writeTexture(out + "/kwFloorTiles.png", 128, floorTile);
             writeTexture(out + "/kwCubeGrid.png", 128, cubeGrid);
             writeTexture(out + "/kwWhite.png", 8, white);
+            writeTexture(out + "/kwPlain.png", 8, white);
+            for (int k = 0; k < kLoaderFrames; ++k)
+                writeRgbaTexture(out + "/kwLoader_" + std::to_string(k) + ".png", 128,
+                                 [k](float u, float v) { return loaderFrame(u, v, k, kLoaderFrames); });
+            for (const char* side : {"_fr", "_bk", "_lf", "_rt"})
+                writeRgbaTexture(out + "/kwSky" + side + ".png", 64, skySide);
+            writeRgbaTexture(out + "/kwSky_up.png", 64, skyUp);
+            writeRgbaTexture(out + "/kwSky_dn.png", 64, skyDown);
+            writeRgbaTexture(out + "/kwPointer.png", 64, arrowPointer);
+            writeRgbaTexture(out + "/kwQuestionPointer.png", 64, questionPointer);
+            writeRgbaTexture(out + "/kwRoverFrame.png", 256,
+                             [](float u, float v) { return viewFrame(u, v, {120, 230, 255, 200}); });
+            writeRgbaTexture(out + "/kwCamaroFrame.png", 256,
+                             [](float u, float v) { return viewFrame(u, v, {255, 170, 60, 200}); });
+            writeRgbaTexture(out + "/kwManual.png", 256, [](float u, float v) { return page(u, v, {40, 90, 160, 255}); });
+            writeRgbaTexture(out + "/kwHelp.png", 256, [](float u, float v) { return page(u, v, {160, 60, 40, 255}); });
+            writeTexture(out + "/kwRose.png", 128, roseFace);
+            writeMeshes(out);
         }
         delete log;
     } catch (const std::exception& e) {

@@ -132,6 +132,8 @@ void ExampleApplication::releaseStartupPhase()
     OgreBites::WindowEventUtilities::_removeRenderWindow(mWindow2);
     mPumpedWindows.erase(std::remove(mPumpedWindows.begin(), mPumpedWindows.end(), mWindow2), mPumpedWindows.end());
     mRoot->removeFrameListener(mFrameListener2);
+    delete mFrameListener2; // its choices were copied out; its devices went above
+    mFrameListener2 = nullptr;
     mSceneMgr2->removeRenderQueueListener(mOverlaySystem);
     delete mOverlaySystem;
     mOverlaySystem = nullptr;

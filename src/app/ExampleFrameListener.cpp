@@ -39,6 +39,17 @@ ExampleFrameListener::ExampleFrameListener(Ogre::RenderWindow* win, Ogre::Camera
     OgreBites::WindowEventUtilities::addWindowEventListener(window, this);
 }
 
+ExampleFrameListener::ExampleFrameListener(Ogre::RenderWindow* win, Ogre::Camera* cam, Ogre::SceneManager* scene,
+                                           const InputDevices& devices)
+    : camera(cam), window(win), sceneManager(scene), mouse(devices.mouse), keyboard(devices.keyboard),
+      joystick(devices.joystick)
+{
+    if (keyboard)
+        keyboard->setEventCallback(this);
+    windowResized(window);
+    OgreBites::WindowEventUtilities::addWindowEventListener(window, this);
+}
+
 ExampleFrameListener::~ExampleFrameListener()
 {
     OgreBites::WindowEventUtilities::removeWindowEventListener(window, this);

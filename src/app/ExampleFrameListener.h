@@ -22,6 +22,13 @@ class SceneManager;
 }
 class sdvMeshManager;
 
+// Input devices made elsewhere (tests hand in their own); not owned.
+struct InputDevices {
+    OIS::Keyboard* keyboard = nullptr;
+    OIS::Mouse* mouse = nullptr;
+    OIS::JoyStick* joystick = nullptr;
+};
+
 class ExampleFrameListener : public Ogre::FrameListener,
                              public OgreBites::WindowEventListener,
                              public OIS::KeyListener {
@@ -29,6 +36,10 @@ public:
     // The keyboard is always buffered, whatever bufferedKeys says.
     ExampleFrameListener(Ogre::RenderWindow* window, Ogre::Camera* camera, Ogre::SceneManager* sceneManager,
                          bool bufferedKeys, bool bufferedMouse, bool bufferedJoy);
+    // The same on devices that someone else made and releases; no input
+    // system is created. The keyboard's events come to this listener.
+    ExampleFrameListener(Ogre::RenderWindow* window, Ogre::Camera* camera, Ogre::SceneManager* sceneManager,
+                         const InputDevices& devices);
     ~ExampleFrameListener() override;
     ExampleFrameListener(const ExampleFrameListener&) = delete;
     ExampleFrameListener& operator=(const ExampleFrameListener&) = delete;

@@ -65,6 +65,10 @@ void HDRListener::notifyMaterialSetup(Ogre::uint32 passId, Ogre::MaterialPtr& ma
     } else {
         return;
     }
+    // A material with no technique this render system supports has nothing
+    // to set.
+    if (!technique)
+        return;
     Ogre::GpuProgramParametersSharedPtr params = technique->getPass(0)->getFragmentProgramParameters();
     params->setNamedConstant("sampleOffsets", offsets, 15, 4);
     params->setNamedConstant("sampleWeights", &bloomWeights[0][0], 15, 4);

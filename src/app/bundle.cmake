@@ -17,7 +17,8 @@ set(KW_BUNDLE_FOLDERS
   Media Media/fonts Media/materials/programs Media/materials/scripts Media/materials/textures
   Media/models Media/overlays Media/particle Media/gui Media/stereos Media/DeferredShadingMedia
   mediaZel/scripts mediaZel/textures mediaZel/backgrounds mediaZel/schemes/cursors mediaZel/schemes/overlays
-  mediaSondravela/materials mediaSondravela/textures mediaCustom
+  mediaSondravela/materials mediaSondravela/textures mediaSondravela/fonts mediaSondravela/overlays
+  mediaSondravela/models mediaCustom
   meshes sdvScripts)
 set(KW_BUNDLE_MKDIRS)
 foreach(folder ${KW_BUNDLE_FOLDERS})
@@ -43,12 +44,37 @@ endif()
 add_custom_command(OUTPUT ${KW_BUNDLE_MACOS}/mediaBeforeStart/DejaVuSans.ttf
   COMMAND ${CMAKE_COMMAND} -E copy ${KW_DEJAVU_SANS} ${KW_BUNDLE_MACOS}/mediaBeforeStart/DejaVuSans.ttf
   DEPENDS ${KW_DEJAVU_SANS})
+# The world's lettering ("StarWars"), from the same package.
+set(KW_DEJAVU_SANS_BOLD /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+if(NOT EXISTS ${KW_DEJAVU_SANS_BOLD})
+  message(FATAL_ERROR "${KW_DEJAVU_SANS_BOLD} is missing: install fonts-dejavu-core (scripts/setup)")
+endif()
+add_custom_command(OUTPUT ${KW_BUNDLE_MACOS}/mediaSondravela/fonts/DejaVuSans-Bold.ttf
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${KW_BUNDLE_MACOS}/mediaSondravela/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy ${KW_DEJAVU_SANS_BOLD} ${KW_BUNDLE_MACOS}/mediaSondravela/fonts/DejaVuSans-Bold.ttf
+  DEPENDS ${KW_DEJAVU_SANS_BOLD})
 
 # Generated textures: the generator writes them into one folder, then each
 # is placed where its materials are found.
 set(KW_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated-media)
 set(KW_GENERATED_NAMES kwFloorTiles.png kwCubeGrid.png kwWhite.png)
 set(KW_GENERATED_PLACES mediaSondravela/textures mediaSondravela/textures mediaBeforeStart)
+set(KW_WORLD_TEXTURES kwPlain.png kwPointer.png kwQuestionPointer.png kwRoverFrame.png kwCamaroFrame.png
+  kwManual.png kwHelp.png kwRose.png)
+foreach(i RANGE 7)
+  list(APPEND KW_WORLD_TEXTURES kwLoader_${i}.png)
+endforeach()
+foreach(face fr bk lf rt up dn)
+  list(APPEND KW_WORLD_TEXTURES kwSky_${face}.png)
+endforeach()
+foreach(name ${KW_WORLD_TEXTURES})
+  list(APPEND KW_GENERATED_NAMES ${name})
+  list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
+endforeach()
+foreach(name kleinSphere.mesh cuatrovientos.mesh cuatrovientosNew.mesh sdvPisoRojo.mesh)
+  list(APPEND KW_GENERATED_NAMES ${name})
+  list(APPEND KW_GENERATED_PLACES mediaSondravela/models)
+endforeach()
 list(TRANSFORM KW_GENERATED_NAMES PREPEND ${KW_GENERATED_DIR}/ OUTPUT_VARIABLE KW_GENERATED_FILES)
 add_custom_command(OUTPUT ${KW_GENERATED_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KW_GENERATED_DIR}
@@ -69,6 +95,7 @@ endforeach()
 
 add_custom_target(kleinwalk_bundle ALL
   ${KW_BUNDLE_MKDIRS}
-  DEPENDS ${KW_MEDIA_STAGED} ${KW_BUNDLE_MACOS}/mediaBeforeStart/DejaVuSans.ttf ${KW_GENERATED_STAGED}
+  DEPENDS ${KW_MEDIA_STAGED} ${KW_BUNDLE_MACOS}/mediaBeforeStart/DejaVuSans.ttf
+          ${KW_BUNDLE_MACOS}/mediaSondravela/fonts/DejaVuSans-Bold.ttf ${KW_GENERATED_STAGED}
   COMMENT "Staging the application bundle")
 add_dependencies(kleinwalk kleinwalk_bundle)

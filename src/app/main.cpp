@@ -2,6 +2,7 @@
 // the run is reported on standard error and gives exit status 1.
 
 #include "app/sdvApp.h"
+#include "platform/bundleFiles.h"
 
 #include <OgreException.h>
 
@@ -15,6 +16,9 @@ int main(int, char**)
         sdvApp app;
         try {
             status = app.go() ? 0 : 1;
+        } catch (const BundleError& e) {
+            std::fprintf(stderr, "KleinWalk: %s\n", e.what());
+            status = 1;
         } catch (const Ogre::Exception& e) {
             std::fprintf(stderr, "An exception has occured: %s\n", e.getFullDescription().c_str());
             status = 1;

@@ -1,21 +1,19 @@
 #include "app/pluginList.h"
 
+#include "platform/bundleFiles.h"
+
 #include <OgreConfigFile.h>
-#include <OgreLogManager.h>
 #include <OgreRoot.h>
 
 #include <stdexcept>
 
 void loadPluginList(Ogre::Root& root, const std::string& path)
 {
+    // Checked first: the engine's reader takes a missing list for an empty
+    // one and never returns from a folder.
+    requireReadableFile(path, "the plugin list");
     Ogre::ConfigFile list;
-    try {
-        list.load(path);
-    } catch (const Ogre::Exception&) {
-        // As the engine does: no list, no plugins; the render-system choice reports it.
-        Ogre::LogManager::getSingleton().logError(path + " not found, no plugins loaded");
-        return;
-    }
+    list.load(path);
     std::string folder = list.getSetting("PluginFolder");
     if (folder.empty())
         folder = ".";

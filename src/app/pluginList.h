@@ -6,7 +6,8 @@
 // root's constructor loads it is unloaded again before anyone can catch its
 // exception, and that exception's code goes with it. Loaded here, a failing
 // plugin stays loaded while its error is turned into a std::runtime_error
-// that carries the engine's full description.
+// that carries the engine's full description. A list that is missing or not
+// a readable file raises BundleError naming it.
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #include <OgreResourceGroupManager.h>
 #include <OgreStringConverter.h>
 #include <Overlay/OgreOverlayContainer.h>
+#include <Overlay/OgreOverlayManager.h>
 
 namespace PanelGUI {
 
@@ -39,10 +40,21 @@ Button::Button(const Ogre::Vector4& rectangle, const std::string& material, cons
 
 Button::~Button()
 {
-    if (Ogre::OverlayContainer* parent = panel->getParent())
-        parent->removeChild(panel->getName());
-    if (Ogre::OverlayContainer* parent = caption->getParent())
-        parent->removeChild(caption->getName());
+    // The button made its panel and caption, so it destroys them: detached
+    // but alive, they would keep pointing at an overlay that the engine frees
+    // before its elements. The caption goes first, while its panel still
+    // holds it; then the panel leaves its window and goes.
+    auto& overlays = Ogre::OverlayManager::getSingleton();
+    if (caption) {
+        if (Ogre::OverlayContainer* parent = caption->getParent())
+            parent->removeChild(caption->getName());
+        overlays.destroyOverlayElement(caption);
+    }
+    if (panel) {
+        if (Ogre::OverlayContainer* parent = panel->getParent())
+            parent->removeChild(panel->getName());
+        overlays.destroyOverlayElement(panel);
+    }
 }
 
 void Button::initialise(const std::string& pressed_)

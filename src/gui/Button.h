@@ -22,7 +22,7 @@ public:
     // Made by Window::createButton.
     Button(const Ogre::Vector4& rectangle, const std::string& material, const std::string& caption,
            Callback callback, Window* window);
-    // Detaches the panel and the caption from their parents.
+    // Takes the panel and the caption out of their window and destroys them.
     ~Button();
     Button(const Button&) = delete;
     Button& operator=(const Button&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/plimoMacBundlePath.h"
 
+#include "platform/bundleFiles.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <limits.h>
@@ -41,8 +43,13 @@ std::optional<std::string> bundleFolderFor(const char* envValue, const std::stri
 std::string macBundlePath_plimo()
 {
     const std::string exe = executableFolder();
-    if (auto bundle = bundleFolderFor(std::getenv(kBundleEnv), exe))
-        return *bundle;
+    if (auto bundle = bundleFolderFor(std::getenv(kBundleEnv), exe)) {
+        if (pathKind(*bundle + "/Contents/MacOS") == PathKind::Folder)
+            return *bundle;
+        std::fprintf(stderr, "KleinWalk: the application bundle %s has no folder %s/Contents/MacOS\n",
+                     bundle->c_str(), bundle->c_str());
+        std::exit(1);
+    }
     std::fprintf(stderr,
                  "KleinWalk: no application bundle found: the program must run from "
                  "<bundle>/Contents/MacOS (it runs from \"%s\"), or %s must name the bundle folder\n",

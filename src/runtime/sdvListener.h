@@ -1,36 +1,285 @@
 #pragma once
-// The in-world frame listener of the main window, in its first form: on its
-// first frame it loads the world media named by the bundle's resource list
-// and puts one small prism in front of the viewer; from then on every frame
-// runs the shape pipeline of the mesh manager, and Escape ends the run.
+// The frame listener of the main window. It has two stages: the menu stage
+// loads the world media and shows the loader for a second while the title
+// scene is set up behind it; the world stage builds the start world on its
+// first frame and then runs every frame's work in a fixed order
+// (normalFrame). Its definition is split by concern:
+//   sdvListener.cpp     construction, lifecycle, the small engine hooks
+//   listenerFrame.cpp   the menu stage and the world frame
+//   resourceList.cpp    the bundle's resource list
+//   loader.cpp          the loader screen
+//   dialogs.cpp         the three dialog areas and the question-mark pointer
+//   titleScene.cpp      the title scene and its button panel
+//   manualScreens.cpp   the manual and the help screen
+//   worldHooks.cpp      what later work fills: the start world, key bindings,
+//                       motion, scripts, minimap, footprint map, rover
 
 #include "app/ExampleFrameListener.h"
+#include "geometry/PlimoVector4.h"
+#include "gui/Callback.h"
+
+#include <OgreMaterial.h>
+#include <OgreRenderQueueListener.h>
+#include <OgreRenderTargetListener.h>
+#include <OgreVector.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Ogre {
+class OverlayContainer;
+class OverlayElement;
 class SceneNode;
+class TextureUnitState;
 }
+namespace PanelGUI {
+class Button;
+class GUI;
+class Window;
+}
+class sdvExplode;
+class sdvExtrude;
 class sdvMeshManager;
+class sdvPolygonFloor;
+class sdvShape;
+class ZelScripter;
 
-class sdvListener : public ExampleFrameListener {
+// One action of an interaction script.
+struct _ZelScriptAction {
+    int code = 0;
+    std::string text;
+    PlimoVector4 position;
+    float value = 0;
+};
+
+// A free-camera pose: position and look-at target.
+using sdvPose = std::pair<Ogre::Vector3, Ogre::Vector3>;
+
+// The countdown rule of the interaction, eye-height, key-toggle and help
+// timers: lowered while 0 or more; what they guard acts at 0 or less.
+inline void countDown(float& timer, float frameTime)
+{
+    if (timer >= 0)
+        timer -= frameTime;
+}
+
+class sdvListener : public ExampleFrameListener,
+                    public OIS::MouseListener,
+                    public OIS::JoyStickListener,
+                    public Ogre::RenderTargetListener,
+                    public Ogre::RenderQueueListener,
+                    public PanelGUI::PanelGUIListener {
 public:
-    enum Mode { kMenuMode = 0, kWorldMode = 1 };
-
     sdvListener(Ogre::RenderWindow* window, Ogre::Camera* camera, Ogre::SceneManager* sceneManager);
+    // On input devices made elsewhere (tests).
+    sdvListener(Ogre::RenderWindow* window, Ogre::Camera* camera, Ogre::SceneManager* sceneManager,
+                const InputDevices& devices);
     ~sdvListener() override;
 
+    // --- engine and base hooks (sdvListener.cpp) ---
     bool frameRenderingQueued(const Ogre::FrameEvent& evt) override;
-    bool processUnbufferedKeyInput(const Ogre::FrameEvent& evt) override;
     void setMeshManager(sdvMeshManager* meshManager) override;
-    bool updateOneFrame(const Ogre::FrameEvent& evt) override;
+    void preRenderQueues() override;
+    void postRenderQueues() override;
+    void renderQueueEnded(Ogre::uint8 queueGroupId, const Ogre::String& invocation, bool& repeatThisInvocation) override;
+    void registerCompositors();
+    // The sound interface: requests are only logged.
+    void playsound(const std::string& name, const Ogre::Vector3& position, bool loop);
+    void stopsound(const std::string& name);
+    // Intro-menu handlers named by worldMenu.
+    bool uglyMenu(const Ogre::FrameEvent& evt);
+    bool gardenMenu(const Ogre::FrameEvent& evt);
+    bool astrayMenu(const Ogre::FrameEvent& evt);
+    bool sandboxMenu(const Ogre::FrameEvent& evt);
 
-    // Reads resources.cfg of the bundle and initialises "SONDRAVELARES" and "Custom".
+    // --- the frame (listenerFrame.cpp) ---
+    bool updateOneFrame(const Ogre::FrameEvent& evt) override;
+    bool menuFrame(const Ogre::FrameEvent& evt);
+    bool normalFrame(const Ogre::FrameEvent& evt);
+    void updateRoutines();
+    void specFX(const Ogre::FrameEvent& evt);
+
+    // --- the resource list (resourceList.cpp) ---
     void setupSdvResources();
 
-    int mode = kMenuMode;
+    // --- the loader (loader.cpp) ---
+    void createLoader();
+    void startLoader();
+    void updateLoader();
+    // The animation half of updateLoader: the next frame of the picture.
+    void advanceLoaderAnimation();
+    void endLoader();
+
+    // --- dialogs and question marks (dialogs.cpp) ---
+    void showInDialog(const std::string& text, Ogre::OverlayElement* textElement, Ogre::OverlayContainer* area);
+    void showInDialogFile(const std::string& path, Ogre::OverlayElement* textElement,
+                          Ogre::OverlayContainer* area);
+    void clearDialog(Ogre::OverlayElement* textElement, Ogre::OverlayContainer* area);
+    // The world frame's countdown of the three areas.
+    void countDownDialogs();
+    void checkQuestionMark();
+    void startQuestionMark(const std::string& file);
+    void endQuestionMark();
+    void startQuestioning();
+
+    // --- title scene (titleScene.cpp) and screens (manualScreens.cpp) ---
+    void sdvStartup();
+    void createManual();
+
+    // --- filled by later work (worldHooks.cpp) ---
+    bool processUnbufferedKeyInput(const Ogre::FrameEvent& evt) override;
+    bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool mouseMoved(const OIS::MouseEvent& e) override;
+    virtual void moveCamera();
+    virtual void checkForInteraction();
+    virtual void scriptMode();
+    bool buttonPressed(const OIS::JoyStickEvent& e, int button) override;
+    bool buttonReleased(const OIS::JoyStickEvent& e, int button) override;
+    bool axisMoved(const OIS::JoyStickEvent& e, int axis) override;
+    bool sliderMoved(const OIS::JoyStickEvent& e, int index) override;
+    bool povMoved(const OIS::JoyStickEvent& e, int index) override;
+    virtual void checkPtoControl();
+    void preRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
+    void postRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
+    void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation, bool& skipThisInvocation) override;
+    void onButtonPress(PanelGUI::Button* button) override;
+    void trua();
+    void createGoogleMapa();
+    void createPolyMapa();
+    virtual void createHyperRover();
+    bool roverExists() const { return roverCamShape != nullptr; }
+
+    // --- shared fields ---
+    Ogre::Degree mouseLookRate;
+    bool hyperMode = true;
+    long double frameStep = 0; // hides the base's move scale, which is ExampleFrameListener::frameStep
+    long double hyperSpeed = 0;
+    long double pendingTurn = 0;
+    long double pendingStep = 0;
+    bool verticalStep = false;
+    bool groundRequest = false;
+    long double flightHeight = 0;
+    Ogre::SceneNode* shapeRootNode = nullptr;
     sdvMeshManager* meshManager = nullptr; // not owned
-    Ogre::SceneNode* shapeNode = nullptr;  // the mesh manager's node, not owned
+    bool firstFrame = true;
+    std::string scriptPath;
+    ZelScripter* scripter = nullptr; // made by the script reader's work; not released
+    _ZelScriptAction currentAction;
+    float scriptWait = 0;
+    bool scriptRunning = false;
+    float frameTime = 0;
+    bool timedMoveActive = false;
+    PlimoVector4 timedMoveVelocity;
+    float timedMoveLeft = 0;
+    float interactCooldown = 0;
+    sdvPose presetPoseA{Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_X};
+    sdvPose presetPoseB{Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_X};
+    sdvPose homePose = presetPoseA;
+    sdvPose startPose{Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_X};
+    float eyeToggleCooldown = 0;
+    float floorScroll = 0;
+    Ogre::MaterialPtr floorMaterial;
+    Ogre::TextureUnitState* floorTexture = nullptr;
+    struct IntroFlags {
+        bool sandbox = true, ugly = true, astray = false, garden = true;
+    } introPending;
+    int worldMenu = 0;
+    std::vector<sdvExtrude*> sandboxExtrudes;
+    std::vector<sdvExplode*> sandboxExplodes;
+    bool fogFlashes = false;
+    float fogFlashWait = 0;
+    float fogFlashLeft = -1000;
+    float eyeHeight = 1.5f;
+    bool helicopterView = false;
+    std::string cardImage = "set:sdvFichasTrua image:truaficha";
+    std::string mapImage = "set:sdvMapasTrua image:truamapa";
+    bool viewerMoved = false;
+    bool footprintRequest = false;
+    float walkFactor = 0.4f;    // every world builder sets it before use
+    float metresPerUnit = 1.0f; // likewise
+    bool highEye = false;
+    PlimoVector4 controlPointShift{0, 0, 0, 1};
+    sdvPolygonFloor* groundShape = nullptr;
+    float helpScreenDelay = 60;
+    bool highEyeRequest = false;
+    int menuStage = 1;
+    Ogre::OverlayContainer* loaderPanel = nullptr;
+    Ogre::OverlayElement* loaderAnimation = nullptr;
+    float menuCountdown = 1;
+    int loaderFrame = 0;
+    std::string worldName;
+    bool quitRequested = false;
+    Ogre::SceneNode* kleinSphereNode = nullptr;
+
+    // Title scene: the GUI, its buttons, the overlay elements it keeps.
+    PanelGUI::GUI* overlayGui = nullptr;
+    PanelGUI::Window* guiWindow = nullptr;
+    PanelGUI::Button* quitButton = nullptr;
+    PanelGUI::Button* homeButton = nullptr;
+    PanelGUI::Button* infoButton = nullptr;
+    PanelGUI::Button* manualButton = nullptr;
+    PanelGUI::Button* depthButton = nullptr;
+    PanelGUI::Button* wireButton = nullptr;
+    PanelGUI::Button* freezeButton = nullptr;
+    PanelGUI::Button* helicopterButton = nullptr;
+    PanelGUI::Button* zoomOutButton = nullptr;
+    PanelGUI::Button* zoomInButton = nullptr;
+    PanelGUI::Button* raiseButton = nullptr;
+    PanelGUI::Button* lowerButton = nullptr;
+    Ogre::OverlayContainer* heightArea = nullptr;
+    Ogre::OverlayElement* heightText = nullptr;
+    Ogre::OverlayContainer* startPanel = nullptr;
+    Ogre::OverlayContainer* roverFrame = nullptr;
+    Ogre::OverlayContainer* helicopterFrame = nullptr;
+    Ogre::OverlayContainer* infoCard = nullptr;
+
+    // Dialog areas.
+    Ogre::OverlayContainer* topDialogArea = nullptr;
+    Ogre::OverlayElement* topDialogText = nullptr;
+    float topDialogTimer = -1;
+    Ogre::OverlayContainer* middleDialogArea = nullptr;
+    Ogre::OverlayElement* middleDialogText = nullptr;
+    float middleDialogTimer = -1;
+    Ogre::OverlayContainer* cornerDialogArea = nullptr;
+    Ogre::OverlayElement* cornerDialogText = nullptr;
+    float cornerDialogTimer = -1;
+
+    // Question marks.
+    bool questionPointerOn = false;
+    std::string questionFile;
+    float questionRange = 5;
+
+    // Nodes of the title scene fetched by the first world frame.
+    Ogre::SceneNode* compassNode = nullptr;
+    Ogre::SceneNode* compassNodeParent = nullptr;
+    Ogre::SceneNode* heliPivotNode = nullptr;
+    Ogre::SceneNode* heliCameraNode = nullptr;
+    // Set by the minimap and the footprint map; the compass step skips while null.
+    Ogre::SceneNode* miniRoseNode = nullptr;
+    sdvShape* compassMarkerA = nullptr;
+    sdvShape* compassMarkerB = nullptr;
+
+    // The rover: it exists while its camera shape does.
+    sdvShape* roverCamShape = nullptr;
+    std::vector<sdvShape*> roverShapes; // all three, the camera shape last
+
+    // Manual and help screens.
+    Ogre::SceneNode* manualNode = nullptr;
+    Ogre::SceneNode* helpScreenNode = nullptr;
+
+    // Names the sound interface would recognise; stays empty.
+    std::vector<std::string> knownSounds;
 
 private:
-    void addPrism();
-    bool worldFrame(const Ogre::FrameEvent& evt);
+    void construct();
+    void firstWorldFrame();
+    void groundStep();
+    void compassStep();
+    void interactionHint();
+    void roverVisibility();
+    void roverDiagnostic(int step);
+    float viewWidth() const;
+    float viewHeight() const;
 };

@@ -61,7 +61,20 @@ RgbImage shotShowing(const XvfbSession& x, const std::string& path, int r, int g
 // Colours of the bundle's media as they reach the screen.
 constexpr int kGrey[3] = {89, 89, 89};        // sdv/justGrey
 constexpr int kHighlight[3] = {191, 140, 38}; // sdv/justGreyHigh
-constexpr int kPrism[3] = {26, 191, 64};      // Sondravela/todoverde
+constexpr int kLoader[3] = {8, 10, 26};       // sdv/loaderBackdrop
+
+// Pixels of the greeting's yellow (sdv/yellowAnuncio over whatever lies behind it).
+long yellowPixels(const RgbImage& shot)
+{
+    long n = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint8_t* p = shot.at(x, y);
+            if (p[0] > 225 && p[1] > 195 && p[1] < 240 && p[2] < 150)
+                ++n;
+        }
+    return n;
+}
 
 // The environment of the program on display x. In the sanitizer build the
 // engine's PNG codec frees image memory with a mismatched deallocator; that
@@ -91,9 +104,20 @@ bool pressKey(const XvfbSession& x, const std::string& key)
     return false;
 }
 
+// Holds a key down in the program's window until the program ends (keys the
+// world frame polls act while they are down), then lets it go.
+bool holdKeyUntilExit(const XvfbSession& x, const std::string& key, Process& program, int& status)
+{
+    if (x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", key}) != 0)
+        return false;
+    status = program.wait(std::chrono::seconds(60));
+    x.xdotool({"keyup", key});
+    return true;
+}
+
 } // namespace
 
-TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithThePrismAndEscapeEndsTheRun)
+TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithTheLoaderThenTheTitleSceneAndEscapeEndsTheRun)
 {
     XvfbSession x(1280, 1024);
     ASSERT_TRUE(x.ok()) << "Xvfb did not start";
@@ -138,25 +162,45 @@ TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithThePrismAndEscapeEndsTheRun)
     EXPECT_NE(width, 640);
     EXPECT_NE(phaseTwo.find("Option Keys SceneMgr"), std::string::npos);
 
-    // The prism ahead of the viewer: a green patch, not the whole view.
-    RgbImage world = shotShowing(x, artefactDir() + "/main-window.png", kPrism[0], kPrism[1], kPrism[2], 0.01);
-    const double green = share(world, kPrism[0], kPrism[1], kPrism[2]);
-    EXPECT_GE(green, 0.01);
-    EXPECT_LE(green, 0.5);
-
-    ASSERT_TRUE(pressKey(x, "Escape"));
-    EXPECT_EQ(program.wait(std::chrono::seconds(60)), 0) << readFile(options.stderrPath);
+    // The loader covers the main window first, then the title scene and the
+    // greeting appear behind it.
+    RgbImage loader = shotShowing(x, artefactDir() + "/loader.png", kLoader[0], kLoader[1], kLoader[2], 0.3);
+    EXPECT_GE(share(loader, kLoader[0], kLoader[1], kLoader[2]) * loader.width * loader.height,
+              0.8 * width * height);
+    RgbImage title;
+    for (int attempt = 0; attempt < 60 && yellowPixels(title) < 640 * 240 * 0.7; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        title = x.screenshot(artefactDir() + "/title-scene.png");
+    }
+    EXPECT_GE(yellowPixels(title), 640 * 240 * 0.7) << "the greeting in the middle area";
+    EXPECT_LT(share(title, kLoader[0], kLoader[1], kLoader[2]), 0.05) << "the loader is gone";
+    int status = -1;
+    ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
+    EXPECT_EQ(status, 0) << readFile(options.stderrPath);
     EXPECT_NE(readFile(kMacOS + "/Ogre.log").find("*** Initializing OIS ***"), std::string::npos);
+    // The first world frame's lines, complete once the run has ended.
+    const std::string world = readFile(options.stdoutPath);
+    for (const char* line : {"\nplaysound", "FOVY->", "\nGOT THE FLOOR\n", "\nINDIALOG\nREAD\nSHOWN"})
+        EXPECT_NE(world.find(line), std::string::npos) << line;
+    EXPECT_LT(world.find("\nplaysound"), world.find("FOVY->"));
 }
 
-// A bundle of its own under the artefacts, holding only a plugin list, so
-// that its runs keep their log apart from the staged bundle's.
-std::string bundleWithPlugins(const std::string& name, const std::string& plugins)
+// A bundle of its own under the artefacts, so that its runs keep their log
+// apart from the staged bundle's. Its plugin list holds the given lines, is
+// missing (nullptr) or is a folder ("/").
+std::string bundleWithPlugins(const std::string& name, const char* plugins)
 {
     const std::string bundle = artefactDir() + "/" + name;
-    for (const std::string& d : {bundle, bundle + "/Contents", bundle + "/Contents/MacOS"})
+    const std::string macos = bundle + "/Contents/MacOS";
+    for (const std::string& d : {bundle, bundle + "/Contents", macos})
         mkdir(d.c_str(), 0755);
-    std::ofstream(bundle + "/Contents/MacOS/plugins.cfg") << "PluginFolder=" KW_OGRE_PLUGIN_DIR "\n" << plugins;
+    const std::string list = macos + "/plugins.cfg";
+    if (!plugins)
+        std::remove(list.c_str());
+    else if (std::string(plugins) == "/")
+        mkdir(list.c_str(), 0755);
+    else
+        std::ofstream(list) << "PluginFolder=" KW_OGRE_PLUGIN_DIR "\n" << plugins;
     return bundle;
 }
 
@@ -172,6 +216,8 @@ TEST(ProgramWindow, FailuresEndWithStatusOneAndAMessage)
     } cases[] = {
         {"NoDisplay.app", "Plugin=RenderSystem_GL\n", false, {"An exception has occured: ", "X display"}},
         {"NoRenderer.app", "Plugin=Codec_STBI\n", true, {"no usable render system", "OpenGL Rendering Subsystem"}},
+        {"NoPluginList.app", nullptr, true, {"KleinWalk: the plugin list ", "NoPluginList.app/Contents/MacOS/plugins.cfg does not exist"}},
+        {"PluginListFolder.app", "/", true, {"KleinWalk: the plugin list ", "plugins.cfg is a folder, not a file"}},
     };
     for (const auto& c : cases) {
         const std::string bundle = bundleWithPlugins(c.bundle, c.plugins);
@@ -191,5 +237,79 @@ TEST(ProgramWindow, FailuresEndWithStatusOneAndAMessage)
         // Nothing past the render-system choice ran.
         const std::string out = readFile(options.stdoutPath);
         EXPECT_EQ(out.find("setup02"), std::string::npos) << c.bundle;
+    }
+}
+
+TEST(ProgramWindow, ABundleSettingThatNamesNoFolderIsNamed)
+{
+    Process::Options options;
+    options.env["KLEINWALK_BUNDLE"] = artefactDir() + "/NoSuch.app";
+    options.stderrPath = artefactDir() + "/NoSuch.app.err";
+    Process program({kProgram}, options);
+    EXPECT_EQ(program.wait(std::chrono::seconds(30)), 1);
+    const std::string err = readFile(options.stderrPath);
+    EXPECT_NE(err.find("KleinWalk: the application bundle " + artefactDir() + "/NoSuch.app has no folder"),
+              std::string::npos)
+        << err;
+}
+
+// A copy of the staged bundle whose folders are links to the staged ones and
+// whose resource list is the given text (or a folder for "/").
+std::string bundleWithResourceList(const std::string& name, const std::string& list)
+{
+    const std::string bundle = artefactDir() + "/" + name;
+    const std::string macos = bundle + "/Contents/MacOS";
+    runCommand({"rm", "-rf", bundle});
+    runCommand({"mkdir", "-p", macos});
+    for (const char* entry : {"plugins.cfg", "mediaSdv", "mediaBeforeStart", "Media", "mediaZel", "mediaSondravela",
+                              "mediaCustom", "meshes", "sdvScripts"})
+        runCommand({"ln", "-s", kMacOS + "/" + entry, macos + "/" + entry});
+    if (list == "/")
+        mkdir((macos + "/resources.cfg").c_str(), 0755);
+    else
+        std::ofstream(macos + "/resources.cfg") << list;
+    return bundle;
+}
+
+TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
+{
+    XvfbSession x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    const std::string good = readFile(kMacOS + "/resources.cfg");
+    const struct {
+        const char* bundle;
+        std::string list;
+        int status;
+        std::string onStderr;
+    } cases[] = {
+        {"NoWorldMedia.app", "[SONDRAVELARES]\nFileSystem=mediaGone\n", 1,
+         "NoWorldMedia.app/Contents/MacOS/mediaGone, which does not exist"},
+        {"ListIsAFolder.app", "/", 1, "the resource list " + artefactDir() + "/ListIsAFolder.app/Contents/MacOS/resources.cfg is a folder"},
+        {"StrayEntry.app", "FileSystem=mediaCustom\n" + good, 0,
+         "the entry \"FileSystem=mediaCustom\" stands before any [section]"},
+    };
+    for (const auto& c : cases) {
+        const std::string bundle = bundleWithResourceList(c.bundle, c.list);
+        Process::Options options;
+        options.workingDir = bundle + "/Contents/MacOS";
+        options.env = programEnvironment(x);
+        options.env["KLEINWALK_BUNDLE"] = bundle;
+        options.stdoutPath = artefactDir() + "/" + c.bundle + ".out";
+        options.stderrPath = artefactDir() + "/" + c.bundle + ".err";
+        Process program({kProgram}, options);
+        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 60000)) << c.bundle;
+        // Enter once the options menu is drawn.
+        shotShowing(x, artefactDir() + "/" + c.bundle + "-menu.png", kGrey[0], kGrey[1], kGrey[2], 0.02);
+        ASSERT_TRUE(pressKey(x, "Return")) << c.bundle;
+        int status = -1;
+        if (c.status == 0) {
+            ASSERT_TRUE(waitForText(options.stdoutPath, "FOVY->", 60000)) << c.bundle;
+            ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
+        } else {
+            status = program.wait(std::chrono::seconds(60));
+        }
+        EXPECT_EQ(status, c.status) << c.bundle;
+        const std::string err = readFile(options.stderrPath);
+        EXPECT_NE(err.find(c.onStderr), std::string::npos) << c.bundle << ": " << err;
     }
 }

@@ -3,6 +3,8 @@
 #include "HeadlessEngine.h"
 
 #include <OgreCompositionTechnique.h>
+#include <OgreMaterialManager.h>
+#include <OgreTechnique.h>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +79,15 @@ TEST(HDRListener, StartsWithNoBloomAndIgnoresOtherPasses)
     Ogre::MaterialPtr none;
     listener.notifyMaterialSetup(702, none); // would dereference the material if it were read
     listener.notifyMaterialRender(700, none);
+}
+
+// A blur material with no technique this render system supports (here: no
+// render system at all) leaves the listener with nothing to set.
+TEST_F(HeadlessEngineTest, ABlurMaterialWithoutASupportedTechniqueIsLeftAlone)
+{
+    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create("hdr/unsupportedBlur", "General");
+    material->getTechnique(0)->createPass();
+    HDRListener l;
+    l.setBloomSize(64);
+    EXPECT_NO_THROW(l.notifyMaterialSetup(HDRListener::kHorizontalBlurPass, material));
 }

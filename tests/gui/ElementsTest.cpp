@@ -184,7 +184,7 @@ TEST_F(GuiEngineTest, MousePointerHasItsOwnOverlayAboveTheWindows)
     EXPECT_FLOAT_EQ(p->getTop(), 45);
 }
 
-TEST_F(GuiEngineTest, DestroyingTheGuiDetachesItsElementsButLeavesThemToTheEngine)
+TEST_F(GuiEngineTest, DestroyingTheGuiDestroysItsButtonsAndTakesItsWindowsOffItsOverlay)
 {
     auto* gui = new GUI(kFont, 15);
     Window* w = gui->createWindow(Ogre::Vector4(0, 0, 400, 400), "gui.window", WT_TITLEBAR, "T");
@@ -192,7 +192,10 @@ TEST_F(GuiEngineTest, DestroyingTheGuiDetachesItsElementsButLeavesThemToTheEngin
     Ogre::Overlay* overlay = gui->overlay;
     delete gui;
     EXPECT_TRUE(overlay->get2DElements().empty());
-    ASSERT_NE(element("PanelGUI.w0b1"), nullptr);
-    EXPECT_EQ(element("PanelGUI.w0b1")->getParent(), nullptr);
-    EXPECT_EQ(element("PanelGUI.w0b1c")->getParent(), nullptr);
+    EXPECT_EQ(element("PanelGUI.w0b1"), nullptr);
+    EXPECT_EQ(element("PanelGUI.w0b1c"), nullptr);
+    EXPECT_EQ(element("PanelGUI.w0b0"), nullptr) << "the title bar is a button too";
+    ASSERT_NE(element("PanelGUI.w0"), nullptr);
+    EXPECT_EQ(element("PanelGUI.w0")->getParent(), nullptr);
+    EXPECT_TRUE(static_cast<Ogre::OverlayContainer*>(element("PanelGUI.w0"))->getChildren().empty());
 }

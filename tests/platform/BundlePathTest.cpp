@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(BundlePath, DecisionTable)
 {
     struct Case {
@@ -26,10 +28,22 @@ TEST(BundlePath, DecisionTable)
 
 TEST(BundlePath, FromEnvironmentEveryCall)
 {
-    setenv(kBundleEnv, "/tmp/A.app", 1);
-    EXPECT_EQ(macBundlePath_plimo(), "/tmp/A.app");
-    setenv(kBundleEnv, "/tmp/B.app", 1);
-    EXPECT_EQ(macBundlePath_plimo(), "/tmp/B.app");
+    const std::string base = testing::TempDir() + "/kw-bundle-path";
+    for (const std::string& app : {base + "/A.app", base + "/B.app"})
+        for (const std::string& d : {base, app, app + "/Contents", app + "/Contents/MacOS"})
+            mkdir(d.c_str(), 0755);
+    setenv(kBundleEnv, (base + "/A.app").c_str(), 1);
+    EXPECT_EQ(macBundlePath_plimo(), base + "/A.app");
+    setenv(kBundleEnv, (base + "/B.app").c_str(), 1);
+    EXPECT_EQ(macBundlePath_plimo(), base + "/B.app");
+    unsetenv(kBundleEnv);
+}
+
+TEST(BundlePathDeathTest, ASettingThatNamesNoBundleFolderExitsWithMessage)
+{
+    setenv(kBundleEnv, "/nonexistent/K.app", 1);
+    EXPECT_EXIT(macBundlePath_plimo(), ::testing::ExitedWithCode(1),
+                "the application bundle /nonexistent/K.app has no folder /nonexistent/K.app/Contents/MacOS");
     unsetenv(kBundleEnv);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -140,8 +142,12 @@ TEST(MeshTextFile, TheFolderSourceCanBeReplacedAndRestored)
     setMeshTextFolderSource([] { return std::string("/fixtures"); });
     EXPECT_EQ(meshTextFolder(), "/fixtures");
     setMeshTextFolderSource(nullptr);
-    setenv("KLEINWALK_BUNDLE", "/bundle/from/env", 1);
-    EXPECT_EQ(meshTextFolder(), "/bundle/from/env");
+    // The bundle named by the environment must be there.
+    const std::string bundle = ::testing::TempDir() + "/FromEnv.app";
+    for (const std::string& d : {bundle, bundle + "/Contents", bundle + "/Contents/MacOS"})
+        mkdir(d.c_str(), 0755);
+    setenv("KLEINWALK_BUNDLE", bundle.c_str(), 1);
+    EXPECT_EQ(meshTextFolder(), bundle);
     unsetenv("KLEINWALK_BUNDLE");
 }
 

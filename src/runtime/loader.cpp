@@ -1,0 +1,87 @@
+// The loader screen: shown by the menu stage and by every world switch,
+// animated by the world builders between their building steps, hidden when
+// the world stands.
+
+#include "runtime/sdvListener.h"
+
+#include "runtime/overlayTemplates.h"
+
+#include <Bites/OgreWindowEventUtilities.h>
+#include <OgreEntity.h>
+#include <OgreLogManager.h>
+#include <OgrePass.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTechnique.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayContainer.h>
+#include <Overlay/OgreOverlayManager.h>
+
+int nextLoaderFrame(int frame, unsigned frameCount)
+{
+    ++frame;
+    if (frame < 0 || static_cast<unsigned>(frame) >= frameCount)
+        frame = 0;
+    return frame;
+}
+
+void sdvListener::createLoader()
+{
+    createRuntimeOverlayTemplates();
+    auto& overlays = Ogre::OverlayManager::getSingleton();
+    Ogre::Overlay* overlay = overlays.create("LoadAll");
+    auto* panel = static_cast<Ogre::OverlayContainer*>(
+        overlays.createOverlayElementFromTemplate("sdv/BeforeLoader", "Panel", "LoadOver"));
+    overlay->add2D(panel);
+    panel->show();
+    loaderPanel = static_cast<Ogre::OverlayContainer*>(panel->getChild(panel->getName() + "/allBeforeLoader"));
+    loaderAnimation = loaderPanel->getChild(loaderPanel->getName() + "/allBeforeLoader128");
+    overlay->show();
+    loaderFrame = 0;
+}
+
+void sdvListener::startLoader()
+{
+    playsound("jenovaloading.wav", Ogre::Vector3::ZERO, true);
+    loaderPanel->show();
+}
+
+void sdvListener::advanceLoaderAnimation()
+{
+    auto& log = Ogre::LogManager::getSingleton();
+    log.logMessage("UPDATE LOAD 01");
+    Ogre::TextureUnitState* picture =
+        loaderAnimation->getMaterial()->getTechnique(0)->getPass(0)->getTextureUnitState(0);
+    loaderFrame = nextLoaderFrame(loaderFrame, picture->getNumFrames());
+    log.logMessage("UPDATE LOAD 02");
+    picture->setCurrentFrame(static_cast<unsigned>(loaderFrame));
+    log.logMessage("UPDATE LOAD 03");
+}
+
+// Renders a frame from inside the current one, so that the screen keeps
+// moving during a long build; the world frame itself is not run.
+void sdvListener::updateLoader()
+{
+    advanceLoaderAnimation();
+    OgreBites::WindowEventUtilities::messagePump();
+    Ogre::Root::getSingleton().renderOneFrame();
+    Ogre::LogManager::getSingleton().logMessage("UPDATE LOAD 04");
+}
+
+void sdvListener::endLoader()
+{
+    loaderPanel->hide();
+    stopsound("jenovaloading.wav");
+    if (!kleinSphereNode) {
+        // The outline of the Klein ball for the Euclidean flight: made once,
+        // kept through every world switch, shown by the button panel.
+        kleinSphereNode = sceneManager->getRootSceneNode()->createChildSceneNode(
+            "esferaDeKlein", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+        kleinSphereNode->attachObject(sceneManager->createEntity("kleinSphere.mesh"));
+        kleinSphereNode->setScale(10, 10, 10);
+        kleinSphereNode->setVisible(false, true);
+    }
+    if (!roverExists())
+        createHyperRover();
+}

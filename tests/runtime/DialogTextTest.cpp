@@ -1,0 +1,71 @@
+// The dialog areas' text rules and the question-mark edge test.
+
+#include "runtime/dialogText.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+TEST(DialogCaption, BarsBreakLinesAndFileLineEndsAreDropped)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"a bar breaks the line", "Hola|mundo", "Hola\nmundo"},
+        {"line ends run the words together", "Hola\nmundo\r\n", "Holamundo"},
+        {"a lone carriage return is dropped", "a\rb", "ab"},
+        {"two bars give an empty line", "a||b", "a\n\nb"},
+        {"empty stays empty", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dialogCaption(c.text), c.shown) << c.name;
+}
+
+TEST(DialogCaption, ShowsAtMost2999Characters)
+{
+    EXPECT_EQ(dialogCaption(std::string(2999, 'x')).size(), 2999u);
+    EXPECT_EQ(dialogCaption(std::string(5000, 'x')), std::string(2999, 'x'));
+    // The limit counts the text as given: what lies beyond it is not looked at.
+    EXPECT_EQ(dialogCaption(std::string(2999, 'x') + "|tail"), std::string(2999, 'x'));
+    EXPECT_EQ(dialogCaption(std::string(2998, 'x') + "|tail"), std::string(2998, 'x') + "\n");
+}
+
+TEST(DialogFile, WholeFileOfLongLinesAndAMissingFile)
+{
+    const std::string path = testing::TempDir() + "/dialog.txt";
+    const std::string longLine(4500, 'y');
+    std::ofstream(path) << "uno\ndos|" << longLine << "\n";
+    std::string contents;
+    ASSERT_TRUE(readDialogFile(path, contents));
+    EXPECT_EQ(contents, "uno\ndos|" + longLine + "\n");
+    EXPECT_EQ(dialogCaption(contents).substr(0, 8), "unodos\ny");
+
+    contents = "old";
+    EXPECT_FALSE(readDialogFile(testing::TempDir() + "/no-such-dialog.txt", contents));
+}
+
+TEST(QuestionMark, EdgeCrossingsAlongTheLineOfSight)
+{
+    const float range = 5;
+    const struct {
+        const char* name;
+        Ogre::Vector4 a, b;
+        bool hit;
+    } cases[] = {
+        {"crossing 2 ahead", {2, 0, -1, 1}, {2, 0, 1, 1}, true},
+        {"either end first", {2, 0, 1, 1}, {2, 0, -1, 1}, true},
+        {"slanted edge meets z = 0 at 3", {2, 0, -1, 1}, {4, 0, 1, 1}, true},
+        {"exactly at the range is out", {5, 0, -1, 1}, {5, 0, 1, 1}, false},
+        {"exactly at 0.01 is out", {0.01f, 0, -1, 1}, {0.01f, 0, 1, 1}, false},
+        {"behind the viewer", {-2, 0, -1, 1}, {-2, 0, 1, 1}, false},
+        {"both ends beyond the range", {6, 0, -1, 1}, {7, 0, 1, 1}, false},
+        {"one end beyond, crossing inside", {1, 0, -1, 1}, {7, 0, 1, 1}, true},
+        {"not crossing: both ahead in z", {2, 0, 1, 1}, {3, 0, 2, 1}, false},
+        {"not crossing: both behind in z", {2, 0, -1, 1}, {3, 0, -2, 1}, false},
+        {"touching z = 0 counts as the z >= 0 side", {2, 0, 0, 1}, {2, 0, -1, 1}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(edgeCrossesLineOfSight(c.a, c.b, range), c.hit) << c.name;
+}
