@@ -169,6 +169,84 @@ Rgb roseFace(std::uint32_t x, std::uint32_t y)
     return x < 64 && y < 64 ? Rgb{200, 40, 40} : Rgb{235, 235, 235};
 }
 
+// Facades: grey patterns that the world materials tint. Each has a dark rim,
+// so that the edges of a face show wherever the texture spans one face.
+std::uint8_t grey(int v)
+{
+    return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+Rgb shade(int v)
+{
+    return {grey(v), grey(v), grey(v)};
+}
+
+bool rim(std::uint32_t x, std::uint32_t y, std::uint32_t size)
+{
+    return x < 3 || y < 3 || x >= size - 3 || y >= size - 3;
+}
+
+// Ashlar: courses of long blocks, every other course offset by half a block.
+Rgb facadeStone(std::uint32_t x, std::uint32_t y)
+{
+    if (rim(x, y, 128))
+        return shade(50);
+    const std::uint32_t course = y / 16, shifted = x + (course % 2) * 16;
+    if (y % 16 < 2 || shifted % 32 < 2)
+        return shade(110);
+    return shade(215 - static_cast<int>((course * 7 + shifted / 32 * 13) % 5) * 8);
+}
+
+// Bricks: small running bond with pale mortar.
+Rgb facadeBrick(std::uint32_t x, std::uint32_t y)
+{
+    if (rim(x, y, 128))
+        return shade(45);
+    const std::uint32_t course = y / 8, shifted = x + (course % 2) * 8;
+    if (y % 8 < 1 || shifted % 16 < 1)
+        return shade(235);
+    return shade(170 - static_cast<int>((course * 5 + shifted / 16 * 3) % 4) * 12);
+}
+
+// A wall with a four by four grid of dark windows.
+Rgb facadeWindows(std::uint32_t x, std::uint32_t y)
+{
+    if (rim(x, y, 128))
+        return shade(40);
+    const std::uint32_t cx = x % 32, cy = y % 32;
+    if (cx >= 9 && cx < 23 && cy >= 7 && cy < 25)
+        return cx == 16 || cy == 16 ? shade(150) : shade(70);
+    return shade(225);
+}
+
+// Large panels with a frame at their joints.
+Rgb facadePanel(std::uint32_t x, std::uint32_t y)
+{
+    if (rim(x, y, 128))
+        return shade(40);
+    if (x % 64 < 3 || y % 64 < 3)
+        return shade(90);
+    return shade(200 + static_cast<int>((x / 64 + y / 64) % 2) * 25);
+}
+
+// Fluted columns: vertical bands of light and shadow.
+Rgb facadeColumn(std::uint32_t x, std::uint32_t y)
+{
+    if (rim(x, y, 128))
+        return shade(55);
+    const double band = std::cos((x % 16) / 16.0 * 2 * 3.14159265358979);
+    return shade(180 + static_cast<int>(50 * band) - static_cast<int>(y % 64 < 2) * 60);
+}
+
+// Roof tiles: rows of rounded tiles.
+Rgb roofTiles(std::uint32_t x, std::uint32_t y)
+{
+    if (rim(x, y, 128))
+        return shade(40);
+    const double arch = std::sin((x % 16) / 16.0 * 3.14159265358979);
+    return shade(120 + static_cast<int>(100 * arch * (1 - (y % 12) / 16.0)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -204,6 +282,12 @@ int main(int argc, char** argv)
             writeRgbaTexture(out + "/kwManual.png", 256, [](float u, float v) { return page(u, v, {40, 90, 160, 255}); });
             writeRgbaTexture(out + "/kwHelp.png", 256, [](float u, float v) { return page(u, v, {160, 60, 40, 255}); });
             writeTexture(out + "/kwRose.png", 128, roseFace);
+            writeTexture(out + "/kwFacadeStone.png", 128, facadeStone);
+            writeTexture(out + "/kwFacadeBrick.png", 128, facadeBrick);
+            writeTexture(out + "/kwFacadeWindows.png", 128, facadeWindows);
+            writeTexture(out + "/kwFacadePanel.png", 128, facadePanel);
+            writeTexture(out + "/kwFacadeColumn.png", 128, facadeColumn);
+            writeTexture(out + "/kwRoofTiles.png", 128, roofTiles);
             writeMeshes(out);
         }
         delete log;
