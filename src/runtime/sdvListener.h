@@ -145,11 +145,26 @@ public:
     void postRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
     void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation, bool& skipThisInvocation) override;
     void onButtonPress(PanelGUI::Button* button) override;
-    void trua();
     void createGoogleMapa();
     void createPolyMapa();
     virtual void createHyperRover();
     bool roverExists() const { return roverCamShape != nullptr; }
+
+    // --- the start world (src/worlds/trua) ---
+    void trua();
+    // District builders: (plaza positions, bearing in degrees, id in the names).
+    void opera(std::vector<PlimoVector4> positions, long double angle, int id);
+    void gobierno(std::vector<PlimoVector4> positions, long double angle, int id);
+    void necropolis(std::vector<PlimoVector4> positions, long double angle, int id);
+    void tumbas(std::vector<PlimoVector4> positions, long double angle, int id);
+    void piramide(std::vector<PlimoVector4> positions, long double angle, int id);
+    void english(std::vector<PlimoVector4> positions, long double angle, int id);
+    void barrioLatino(std::vector<PlimoVector4> positions, long double angle, int id);
+    void HTC(std::vector<PlimoVector4> positions, long double angle, int id);
+    void HTCwithBricks(std::vector<PlimoVector4> positions, long double angle, int id);
+    void gothic(std::vector<PlimoVector4> positions, long double angle, int id);
+    void createTruaStreet(std::vector<PlimoVector4> positions, int side);
+    void createTruaUglyAnuncio();
 
     // --- shared fields ---
     Ogre::Degree mouseLookRate;

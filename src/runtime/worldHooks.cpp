@@ -1,13 +1,9 @@
-// The operations that later work fills in: the start world's builder, the
-// key, mouse and joystick bindings, the viewer's motion and control points,
+// The operations that later work fills in: the key, mouse and joystick bindings, the viewer's motion and control points,
 // the script interpreter, the render hooks of the minimap, the button
 // actions, the minimap, the footprint map and the rover. Until then the world
 // is empty and only Escape acts.
 
 #include "runtime/sdvListener.h"
-
-// The start world: built on the first world frame. Empty for now.
-void sdvListener::trua() {}
 
 // Escape ends the run.
 bool sdvListener::processUnbufferedKeyInput(const Ogre::FrameEvent&)
