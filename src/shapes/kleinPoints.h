@@ -44,3 +44,50 @@ inline void transformPoints(const sdvMatrix4& m, const PlimoVector4* points, Pli
         out[i] = PlimoVector4(x, y, z, 1);
     });
 }
+
+// points[i] := (b * points[i]).divideW() for b a boost along one axis (0 x,
+// 1 y, 2 z), whose other entries are exactly 0. The products with those
+// entries are left out: every sum comes out the same (a zero may change its
+// sign).
+inline void boostPoints(int axis, const sdvMatrix4& boost, PlimoVector4* points, std::size_t n)
+{
+    const long double* m = boost.m;
+    for (std::size_t i = 0; i < n; ++i) {
+        PlimoVector4& p = points[i];
+        switch (axis) {
+        case 0: {
+            const long double w = m[12] * p.x + m[15] * p.w;
+            p = PlimoVector4((m[0] * p.x + m[3] * p.w) / w, m[5] * p.y / w, m[10] * p.z / w, 1);
+            break;
+        }
+        case 1: {
+            const long double w = m[13] * p.y + m[15] * p.w;
+            p = PlimoVector4(m[0] * p.x / w, (m[5] * p.y + m[7] * p.w) / w, m[10] * p.z / w, 1);
+            break;
+        }
+        default: {
+            const long double w = m[14] * p.z + m[15] * p.w;
+            p = PlimoVector4(m[0] * p.x / w, m[5] * p.y / w, (m[10] * p.z + m[11] * p.w) / w, 1);
+            break;
+        }
+        }
+    }
+}
+
+// points[i] := r * points[i] for a turn r (no division: a turn keeps w). A
+// turn about the vertical axis, the one the worlds are built with, has exact
+// zeros and ones off its four corner entries; the products with them are
+// left out, which changes no sum (a zero may change its sign).
+inline void turnPoints(const sdvMatrix4& r, PlimoVector4* points, std::size_t n)
+{
+    const long double* m = r.m;
+    const bool aboutY = m[1] == 0 && m[3] == 0 && m[4] == 0 && m[5] == 1 && m[6] == 0 && m[7] == 0 && m[9] == 0 &&
+                        m[11] == 0 && m[12] == 0 && m[13] == 0 && m[14] == 0 && m[15] == 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        PlimoVector4& p = points[i];
+        if (aboutY)
+            p = PlimoVector4(m[0] * p.x + m[2] * p.z, p.y, m[8] * p.x + m[10] * p.z, p.w);
+        else
+            p = r * p;
+    }
+}

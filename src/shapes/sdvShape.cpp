@@ -10,6 +10,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -57,18 +58,16 @@ void sdvShape::trMove(PlimoVector4 v, std::string order, bool redrawAfter)
 void sdvShape::translateMove(PlimoVector4 v, std::string order, bool redrawAfter)
 {
     settle();
-    const std::string seq = letterSequence(order);
-    sdvMatrix4 steps[3];
-    int used = 0;
-    for (char letter : seq)
-        if (axisStep(letter, v, steps[used]))
-            ++used;
-    for (std::size_t i = 0; i < currentVertices.size(); ++i) {
-        for (int s = 0; s < used; ++s) {
-            currentVertices[i] = (steps[s] * currentVertices[i]).divideW();
-            if (i < fileVertices.size())
-                fileVertices[i] = (steps[s] * fileVertices[i]).divideW();
-        }
+    // Each letter's step carries the current vertices and as many of the file
+    // vertices, one step after the other.
+    const std::size_t carriedFiles = std::min(fileVertices.size(), currentVertices.size());
+    for (char letter : letterSequence(order)) {
+        sdvMatrix4 step;
+        if (!axisStep(letter, v, step))
+            continue;
+        const int axisIndex = letter - 'x';
+        boostPoints(axisIndex, step, currentVertices.data(), currentVertices.size());
+        boostPoints(axisIndex, step, fileVertices.data(), carriedFiles);
     }
     if (drawn && redrawAfter)
         redraw(true);
@@ -126,8 +125,7 @@ void sdvShape::originRotate(PlimoVector4 axisPoint, long double degrees)
     settle();
     const sdvMatrix4 r = sdvRotation(degrees, axisPoint);
     for (auto* list : {&workingBase, &fileVertices, &currentVertices})
-        for (PlimoVector4& p : *list)
-            p = r * p;
+        turnPoints(r, list->data(), list->size());
     if (drawn)
         redraw(true);
 }
@@ -137,8 +135,7 @@ void sdvShape::originNodeRotate(PlimoVector4 axisPoint, long double degrees)
     settle();
     const sdvMatrix4 r = sdvRotation(degrees, axisPoint);
     for (auto* list : {&workingBase, &currentVertices, &fileVertices})
-        for (PlimoVector4& p : *list)
-            p = r * p;
+        turnPoints(r, list->data(), list->size());
     Ogre::Quaternion q;
     q.FromAngleAxis(Ogre::Radian(Ogre::Degree(static_cast<Ogre::Real>(degrees))),
                     Ogre::Vector3(static_cast<Ogre::Real>(axisPoint.x), static_cast<Ogre::Real>(axisPoint.y),
@@ -198,7 +195,9 @@ void sdvShape::prepareForRendering(bool depthMode)
     }
     if (!drawn)
         return;
+    uploadOnRedraw = true;
     redraw(depthMode);
+    uploadOnRedraw = false;
 }
 
 std::vector<PlimoVector4>& sdvShape::vertices()

@@ -205,8 +205,10 @@ protected:
     };
 
     // The vertex buffer locked for one rewrite of its positions and normals
-    // (the texture coordinates stay) and unlocked, which uploads it, when this
-    // goes out of scope. Empty when the shape has no engine vertices.
+    // (the texture coordinates stay) and unlocked when this goes out of scope.
+    // The rewrite reaches the engine's copy on the GPU when it is the frame's
+    // own (prepareForRendering); any other redraw leaves it for the next
+    // frame. Empty when the shape has no engine vertices.
     class MovingStreamLock : public VertexSink {
     public:
         explicit MovingStreamLock(sdvShape& shape);
@@ -216,6 +218,7 @@ protected:
 
     private:
         Ogre::HardwareVertexBuffer* buffer_;
+        bool upload_;
     };
 
     // engineVertices at draw time.
@@ -259,6 +262,7 @@ private:
     enum class OwedFrom : unsigned char { nothing, rest, current };
     OwedFrom owedFrom = OwedFrom::nothing;
     sdvMatrix4 owedMatrix;
+    bool uploadOnRedraw = false; // set while prepareForRendering redraws
 
     // Applies the owed work to currentVertices.
     void settle();

@@ -145,7 +145,9 @@ void sdvShape::projectCurrentVertices(bool depthFactor)
     static const sdvMatrix4 identity;
     const bool owed = owedFrom != OwedFrom::nothing;
     if (!owed) // up to date: bring the vertices to w = 1 in place on the way
-        transformPoints(identity, currentVertices.data(), currentVertices.data(), currentVertices.size());
+        for (PlimoVector4& p : currentVertices)
+            if (p.w != 1)
+                p = p.divideW();
     // Owed work is projected straight from the owed product and stays owed:
     // vertices() computes the same points when someone reads them.
     const sdvMatrix4& m = owed ? owedMatrix : identity;
@@ -247,12 +249,18 @@ void sdvShape::buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* scen
 }
 
 sdvShape::MovingStreamLock::MovingStreamLock(sdvShape& shape)
-    : VertexSink(nullptr, kFloatsPerVertex, 0), buffer_(shape.vertexBuffer.get())
+    : VertexSink(nullptr, kFloatsPerVertex, 0), buffer_(shape.vertexBuffer.get()), upload_(shape.uploadOnRedraw)
 {
     // The mesh holds the engine vertices draw() laid out.
     const std::size_t count = buffer_ ? std::min(buffer_->getNumVertices(), shape.engineVertexCount()) : 0;
-    if (count == 0)
+    if (count == 0) {
+        buffer_ = nullptr;
         return;
+    }
+    // The writes go to the shadow copy; only the frame's own redraw sends it
+    // on, so a world build that moves a shape many times between two frames
+    // uploads it once.
+    buffer_->suppressHardwareUpdate(true);
     // A normal lock: the texture coordinates between the positions stay.
     auto* base = static_cast<float*>(buffer_->lock(Ogre::HardwareBuffer::HBL_NORMAL));
     static_cast<VertexSink&>(*this) = VertexSink(base, kFloatsPerVertex, count);
@@ -260,6 +268,9 @@ sdvShape::MovingStreamLock::MovingStreamLock(sdvShape& shape)
 
 sdvShape::MovingStreamLock::~MovingStreamLock()
 {
-    if (buffer_ && buffer_->isLocked())
-        buffer_->unlock();
+    if (!buffer_)
+        return;
+    buffer_->unlock();
+    if (upload_)
+        buffer_->suppressHardwareUpdate(false); // uploads the shadow copy whole
 }
