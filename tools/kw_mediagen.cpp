@@ -186,26 +186,35 @@ bool rim(std::uint32_t x, std::uint32_t y, std::uint32_t size)
     return x < 3 || y < 3 || x >= size - 3 || y >= size - 3;
 }
 
-// Ashlar: courses of long blocks, every other course offset by half a block.
-Rgb facadeStone(std::uint32_t x, std::uint32_t y)
+// A running bond: courses of blocks, every other course offset by half a
+// block, with joints of their own shade and blocks of a few shades.
+struct Bond {
+    std::uint32_t course, block; // pixels
+    int rimShade, jointShade, blockShade, blockStep, blockShades;
+};
+
+Rgb runningBond(std::uint32_t x, std::uint32_t y, const Bond& b)
 {
     if (rim(x, y, 128))
-        return shade(50);
-    const std::uint32_t course = y / 16, shifted = x + (course % 2) * 16;
-    if (y % 16 < 2 || shifted % 32 < 2)
-        return shade(110);
-    return shade(215 - static_cast<int>((course * 7 + shifted / 32 * 13) % 5) * 8);
+        return shade(b.rimShade);
+    const std::uint32_t course = y / b.course, shifted = x + (course % 2) * (b.block / 2);
+    const std::uint32_t joint = b.course >= 16 ? 2 : 1;
+    if (y % b.course < joint || shifted % b.block < joint)
+        return shade(b.jointShade);
+    const auto variant = static_cast<int>((course * 7 + shifted / b.block * 13) % static_cast<std::uint32_t>(b.blockShades));
+    return shade(b.blockShade - variant * b.blockStep);
 }
 
-// Bricks: small running bond with pale mortar.
+// Ashlar: courses of long pale blocks with grey joints.
+Rgb facadeStone(std::uint32_t x, std::uint32_t y)
+{
+    return runningBond(x, y, {16, 32, 50, 110, 215, 8, 5});
+}
+
+// Bricks: a small bond with pale mortar.
 Rgb facadeBrick(std::uint32_t x, std::uint32_t y)
 {
-    if (rim(x, y, 128))
-        return shade(45);
-    const std::uint32_t course = y / 8, shifted = x + (course % 2) * 8;
-    if (y % 8 < 1 || shifted % 16 < 1)
-        return shade(235);
-    return shade(170 - static_cast<int>((course * 5 + shifted / 16 * 3) % 4) * 12);
+    return runningBond(x, y, {8, 16, 45, 235, 170, 12, 4});
 }
 
 // A wall with a four by four grid of dark windows.
