@@ -201,7 +201,8 @@ Rgb runningBond(std::uint32_t x, std::uint32_t y, const Bond& b)
     const std::uint32_t joint = b.course >= 16 ? 2 : 1;
     if (y % b.course < joint || shifted % b.block < joint)
         return shade(b.jointShade);
-    const auto variant = static_cast<int>((course * 7 + shifted / b.block * 13) % static_cast<std::uint32_t>(b.blockShades));
+    const std::uint32_t shades = static_cast<std::uint32_t>(b.blockShades);
+    const auto variant = static_cast<int>((course * 7 + shifted / b.block * 13) % shades);
     return shade(b.blockShade - variant * b.blockStep);
 }
 
