@@ -459,3 +459,14 @@ TEST_F(QuarterTest, EveryQuarterMaterialIsLitTwoSidedAndTextured)
         EXPECT_EQ(pass->getTextureUnitState(0)->getTextureName().rfind("kw", 0), 0u) << full;
     }
 }
+
+// ---- The literal axis order ---------------------------------------------
+
+TEST_F(QuarterTest, AShapeTakesALiteralAxisOrder)
+{
+    // load's order is a const char*: a builder hands it a literal ("zxy" for
+    // the promoter) without a cast. For the extrusion load does nothing.
+    sdvExtrude shape("literalOrder", 'y', 0.5L, 1, 1, 10.0L);
+    shape.load("./meshes/none.ASE", 4, "zxy");
+    EXPECT_TRUE(shape.generatedVertices.empty());
+}
