@@ -66,6 +66,12 @@ void sdvWorldTrs::addYaw(long double value)
 void sdvWorldTrs::addTr(std::string kind, std::string order, PlimoVector4 v, long double value)
 {
     record(kind, order, v, value);
+    if (kind == "gm")
+        ++recordedMoves;
+    else if (kind == "gr")
+        ++recordedTurns;
+    else if (kind == "gn")
+        ++recordedNodeTurns;
 
     if (kind == "gm") {
         if (isZero(v))

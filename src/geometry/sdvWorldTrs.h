@@ -6,6 +6,7 @@
 
 #include "geometry/sdvMatrix4.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     sdvMatrix4 roverMatrix;   // camera motion with a vertical part, for the rover
     bool rocketUse = false;
     float yaw = 0;            // degrees, kept within (-360, 360]
+    // How many world transforms addTr has recorded, of each kind, since the
+    // registry was made; nothing resets them and the system never reads them
+    // (tests and benchmarks count a builder's motions with them).
+    std::size_t recordedMoves = 0;     // "gm"
+    std::size_t recordedTurns = 0;     // "gr"
+    std::size_t recordedNodeTurns = 0; // "gn"
 
     sdvWorldTrs() = default;
 

@@ -1,0 +1,69 @@
+// The English quarter of the start world (piece-03 Part 7.203): sixteen
+// extruded blocks of "Sondravela/english01" in a ring with two openings,
+// each placed by a world turn by +angle and back. No net world turn.
+
+#include "runtime/sdvListener.h"
+#include "shapes/sdvExtrude.h"
+#include "worlds/trua/quarterRecipe.h"
+
+namespace {
+
+struct EnglishBlock {
+    const char* name;
+    int height;
+    double points[4][2]; // (x, z) as written; swapped before use
+};
+
+// A to P, in building order. G's outer corner is written with z -2.9 and H's
+// with -2.91, A's inner corner with z 0.625 against P's 0.652: as written.
+const EnglishBlock kBlocks[] = {
+    {"barrioEnglishA%i", 9, {{2.7, 1.304}, {1.35, 0.625}, {1.35, 0.218}, {2.7, 0.434}}},
+    {"barrioEnglishB%i", 10, {{2.7, 0.434}, {1.35, 0.218}, {1.35, -0.218}, {2.7, -0.434}}},
+    {"barrioEnglishC%i", 9, {{2.7, -0.434}, {1.35, -0.218}, {1.35, -0.652}, {2.7, -1.304}}},
+    {"barrioEnglishD%i", 9, {{2.7, -1.304}, {1.35, -0.652}, {0.9, -1.05}, {1.8, -2.1}}},
+    {"barrioEnglishE%i", 10, {{1.8, -2.1}, {0.9, -1.05}, {0.45, -1.2}, {0.9, -2.91}}},
+    {"barrioEnglishF%i", 10, {{0.9, -2.91}, {0.45, -1.2}, {0, -1.35}, {0, -3.7}}},
+    {"barrioEnglishG%i", 10, {{0, -3.7}, {0, -1.35}, {-0.45, -1.2}, {-0.9, -2.9}}},
+    {"barrioEnglishH%i", 10, {{-0.9, -2.91}, {-0.45, -1.2}, {-0.9, -1.05}, {-1.8, -2.1}}},
+    {"barrioEnglishI%i", 9, {{-1.8, -2.1}, {-0.9, -1.05}, {-1.35, -0.652}, {-2.7, -1.304}}},
+    {"barrioEnglishJ%i", 10, {{-1.35, -0.218}, {-1.35, 0.218}, {-2.7, 0.434}, {-2.7, -0.434}}},
+    {"barrioEnglishK%i", 10, {{-2.7, 0.434}, {-1.35, 0.218}, {-1.35, 0.652}, {-2.7, 1.304}}},
+    {"barrioEnglishL%i", 9, {{-2.7, 1.304}, {-1.35, 0.652}, {-0.9, 1.05}, {-1.8, 2.1}}},
+    {"barrioEnglishM%i", 9, {{-1.8, 2.1}, {-0.9, 1.05}, {-0.45, 1.2}, {-0.9, 2.9}}},
+    {"barrioEnglishN%i", 10, {{-0.9, 2.9}, {-0.45, 1.2}, {0, 1.35}, {0, 3.7}}},
+    {"barrioEnglishO%i", 10, {{0, 3.7}, {0, 1.35}, {0.45, 1.2}, {0.9, 2.9}}},
+    {"barrioEnglishP%i", 10, {{1.8, 2.1}, {0.9, 1.05}, {1.35, 0.652}, {2.7, 1.304}}},
+};
+
+} // namespace
+
+void sdvListener::english(std::vector<PlimoVector4> positions, long double angle, int id)
+{
+    using namespace quarterRecipe;
+    // The quarter's distance is read from positions[3]: fewer than four
+    // points would read past the list.
+    if (!hasFourthPoint(positions, "english"))
+        return;
+
+    std::vector<PlimoVector4> base;
+    bool first = true;
+    for (const EnglishBlock& block : kBlocks) {
+        for (const auto& p : block.points)
+            base.push_back(PlimoVector4(p[0], 0, p[1]));
+        exchangeAxes(base);
+        if (first && id != 1)
+            positions[3].z *= 0.6; // once, in this copy only
+        first = false;
+
+        sdvExtrude* shape = makeExtrusion<sdvExtrude>(formatName(block.name, id), "Sondravela/english01",
+                                                      block.height, 1, base, false, 1);
+        settle(shape);
+        turnWorld(*this, angle);
+        if (id == 2)
+            shape->originRotate(PlimoVector4(0, 1, 0), -15);
+        shape->translate(PlimoVector4(0, 0, 4 * positions[3].z), "yxz");
+        drawAndRegister(*this, shape);
+        turnWorld(*this, -angle);
+        base.clear();
+    }
+}

@@ -1,0 +1,61 @@
+// The HTC towers of the start world (piece-03 Part 7.205): one exploding
+// tower of height 100 over a twelve-cornered footprint, turned by 30 degrees
+// and moved out along z by a fixed amount; the positions are never read.
+// HTC's tower carries the question file "./sdvScripts/HTC.txt",
+// HTCwithBricks' tower none. No net world turn.
+
+#include "runtime/sdvListener.h"
+#include "shapes/kinds/sdvExplode.h"
+#include "worlds/trua/quarterRecipe.h"
+
+namespace {
+
+// Footprint T: 0.9 times the plaza hexagon's table, notched; the magnitudes
+// 0.3897108 and 0.3897117 differ in the seventh decimal, as written.
+const double kFootprint[12][2] = {
+    {-0.675, 0.3897108}, {-0.675, 0.009},      {-0.675, -0.3897117}, {-0.288, -0.5697117},
+    {0, -0.7794225},     {0.288, -0.5697117},  {0.675, -0.3897108},  {0.675, 0.009},
+    {0.675, 0.3897117},  {0.288, 0.5697117},   {0, 0.7794225},       {-0.288, 0.5697117},
+};
+
+// One tower; questionFile empty for none.
+void htcTower(sdvListener& listener, long double angle, int id, const char* questionFile)
+{
+    using namespace quarterRecipe;
+    std::vector<PlimoVector4> t;
+    for (const auto& p : kFootprint)
+        t.push_back(PlimoVector4(p[0], 0, p[1]));
+    // The zero replacement: an exploding shape needs every x and z non-zero.
+    std::vector<PlimoVector4> tPrime(t);
+    for (PlimoVector4& p : tPrime) {
+        if (p.x == 0)
+            p.x = 0.01;
+        if (p.z == 0)
+            p.z = 0.01;
+    }
+
+    sdvExplode* tower =
+        makeExtrusion<sdvExplode>(formatName("HTC1%i", id), "Sondravela/HTC01", 100, 1, tPrime, true, 1);
+    tower->questionFile = questionFile;
+    settle(tower);
+    tower->originRotate(PlimoVector4(0, 1, 0), 30);
+    turnWorld(listener, angle);
+    const long double z = tPrime[2].z;
+    tower->translate(PlimoVector4(0, 0, 8 * z + 8 * z), "yzx");
+    drawAndRegister(listener, tower);
+    turnWorld(listener, -angle);
+}
+
+} // namespace
+
+// The positions are accepted and not read (any list, even an empty one, gives
+// the same tower), so no length guard is needed here.
+void sdvListener::HTC(std::vector<PlimoVector4>, long double angle, int id)
+{
+    htcTower(*this, angle, id, "./sdvScripts/HTC.txt");
+}
+
+void sdvListener::HTCwithBricks(std::vector<PlimoVector4>, long double angle, int id)
+{
+    htcTower(*this, angle, id, "");
+}
