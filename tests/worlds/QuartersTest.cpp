@@ -1,4 +1,4 @@
-// The quarter builders of the start world (piece-03 Parts 7.203 to 7.206):
+// The quarter builders of the start world:
 // english, barrioLatino, HTC, HTCwithBricks and gothic, on the headless
 // listener under the start world's scale.
 
@@ -26,7 +26,7 @@ using Points = std::vector<PlimoVector4>;
 
 constexpr long double kTruaMu = 0.24L;
 
-// The plaza hexagon H as the kit builds it (Part 7.201), in world units.
+// The plaza hexagon H as the kit builds it, in world units.
 Points plaza()
 {
     Points h = {PlimoVector4(-0.75f, 0, 0.433012L), PlimoVector4(-0.75f, 0, -0.433013L),

@@ -1,4 +1,4 @@
-// The English quarter of the start world (piece-03 Part 7.203): sixteen
+// The English quarter of the start world: sixteen
 // extruded blocks of "Sondravela/english01" in a ring with two openings,
 // each placed by a world turn by +angle and back. No net world turn.
 

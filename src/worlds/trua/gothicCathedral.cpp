@@ -1,4 +1,4 @@
-// The gothic cathedral of the start world (piece-03 Part 7.206): a grille on
+// The gothic cathedral of the start world: a grille on
 // 0.6 of the positions, a main block, a second block, a thin column and six
 // towers, each moved out along z by 4 * positions[3].z and placed by a world
 // turn by +angle and back. It ends with one more world turn by +angle and

@@ -1,4 +1,4 @@
-// The HTC towers of the start world (piece-03 Part 7.205): one exploding
+// The HTC towers of the start world: one exploding
 // tower of height 100 over a twelve-cornered footprint, turned by 30 degrees
 // and moved out along z by a fixed amount; the positions are never read.
 // HTC's tower carries the question file "./sdvScripts/HTC.txt",

@@ -1,4 +1,4 @@
-// The Latin quarter of the start world (piece-03 Part 7.204): eleven
+// The Latin quarter of the start world: eleven
 // extruded blocks in four materials, each moved out along z by four times
 // positions[3].z and placed by a world turn by +angle and back. No net world
 // turn. There is no block C.

@@ -1,6 +1,6 @@
 #pragma once
 // The steps of the world-building kit's shape recipe and of the
-// district-builder convention (piece-03 Part 7.201) that the quarter builders
+// district-builder convention that the quarter builders
 // (english, barrioLatino, HTC, HTCwithBricks, gothic) share, as free
 // functions on the listener. They make exactly the calls the recipe lists, in
 // its order; a builder strings them together and adds its own steps between
