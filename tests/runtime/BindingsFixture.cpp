@@ -1,5 +1,8 @@
 #include "BindingsFixture.h"
 
+#include "geometry/sdvMainGlobals.h"
+#include "geometry/sdvWorldTrs.h"
+
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
 
@@ -7,6 +10,10 @@
 
 BindingsTest::BindingsTest()
 {
+    sdvWorldTrs* trs = sdvMainGlobals::Instance()->worldTrs;
+    trs->delTrs();
+    trs->indentitySet();
+    sdvMainGlobals::Instance()->depthMode = false;
     listener->realMotion = true;
     joyState.mAxes.resize(4);
     reachWorld();
