@@ -11,8 +11,13 @@
 //   dialogs.cpp         the three dialog areas and the question-mark pointer
 //   titleScene.cpp      the title scene and its button panel
 //   manualScreens.cpp   the manual and the help screen
-//   worldHooks.cpp      what later work fills: the start world, key bindings,
-//                       motion, scripts, minimap, footprint map, rover
+//   keyBindings.cpp     the keyboard map of the world stage
+//   mouseBindings.cpp   the mouse: GUI pointer and clicks, look drag, wheel
+//   joystickBindings.cpp the joystick's buttons and axes, its held controls
+//   viewerMotion.cpp    the viewer's step and turn, free and helicopter camera
+//   controlPoints.cpp   re-anchoring the view at control points
+//   worldHooks.cpp      what later work fills: scripts, render hooks, button
+//                       actions, minimap, footprint map, rover
 
 #include "app/ExampleFrameListener.h"
 #include "geometry/PlimoVector4.h"
@@ -127,20 +132,36 @@ public:
     void sdvStartup();
     void createManual();
 
-    // --- filled by later work (worldHooks.cpp) ---
+    // --- keyboard (keyBindings.cpp) ---
+    // Polls the held keys once per world frame; false when Escape is held.
     bool processUnbufferedKeyInput(const Ogre::FrameEvent& evt) override;
+    // The interaction, at most once a second (E, Return, joystick button 0).
+    void interactOnce();
+
+    // --- mouse (mouseBindings.cpp) and joystick (joystickBindings.cpp) ---
     bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
     bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
     bool mouseMoved(const OIS::MouseEvent& e) override;
-    virtual void moveCamera();
-    virtual void checkForInteraction();
-    virtual void scriptMode();
+    void OnRightDragged(const OIS::MouseEvent& e);
     bool buttonPressed(const OIS::JoyStickEvent& e, int button) override;
     bool buttonReleased(const OIS::JoyStickEvent& e, int button) override;
     bool axisMoved(const OIS::JoyStickEvent& e, int axis) override;
     bool sliderMoved(const OIS::JoyStickEvent& e, int index) override;
     bool povMoved(const OIS::JoyStickEvent& e, int index) override;
+    // The joystick controls still held become this frame's requests.
+    void heldJoystickControls();
+
+    // --- viewer motion (viewerMotion.cpp) and control points (controlPoints.cpp) ---
+    virtual void moveCamera();
     virtual void checkPtoControl();
+    // The helicopter camera: its node moved by d in its parent's space, then
+    // the camera re-placed.
+    void helicopterStep(const Ogre::Vector3& d);
+    void placeHelicopterCamera();
+
+    // --- filled by later work (worldHooks.cpp) ---
+    virtual void checkForInteraction();
+    virtual void scriptMode();
     void preRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
     void postRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
     void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation, bool& skipThisInvocation) override;
@@ -227,6 +248,31 @@ public:
     std::string worldName;
     bool quitRequested = false;
     Ogre::SceneNode* kleinSphereNode = nullptr;
+
+    // Keyboard, mouse and joystick state.
+    Ogre::Vector2 pointerPosition{0, 0}; // window pixels, the mouse's last absolute position
+    Ogre::Vector3 compassRestPosition{4, 1, 2};
+    bool leftButtonHeld = false;
+    bool rightButtonHeld = false;
+    float hyperPitch = 0; // degrees of pitch from right drags in hyperbolic mode
+    bool lookedAround = false;
+    int joyMoveDir = 0;
+    long double joyMoveRatio = 0;
+    int joyTurnDir = 0;
+    long double joyTurnRatio = 0;
+    int joyPitchDir = 0;
+    int joyYawDir = 0;
+    long double joyPitchRatio = 0;
+    long double joyYawRatio = 0;
+    bool joyButton1Held = false;
+    bool joyButton3Held = false;
+    bool joyButton4Held = false;
+    bool joyButton5Held = false;
+
+    // Viewer motion and control points.
+    bool windPlaying = false;
+    float floorRotation = 0; // degrees
+    bool helpScreenShown = false;
 
     // Title scene: the GUI, its buttons, the overlay elements it keeps.
     PanelGUI::GUI* overlayGui = nullptr;

@@ -18,7 +18,8 @@ class Overlay;
 }
 class sdvMeshManager;
 
-// The listener with its later-work hooks noted in the journal.
+// The listener with its later-work hooks noted in the journal; the motion and
+// control-point steps also run when realMotion is set.
 class JournalListener : public sdvListener {
 public:
     JournalListener(Ogre::RenderWindow* w, Ogre::Camera* c, Ogre::SceneManager* s, const InputDevices& d,
@@ -34,11 +35,23 @@ public:
         return sdvListener::processUnbufferedKeyInput(evt);
     }
     void scriptMode() override { journal_.push_back("script"); }
-    void moveCamera() override { journal_.push_back("move"); }
-    void checkPtoControl() override { journal_.push_back("controlPoints"); }
+    void moveCamera() override
+    {
+        journal_.push_back("move");
+        if (realMotion)
+            sdvListener::moveCamera();
+    }
+    void checkPtoControl() override
+    {
+        journal_.push_back("controlPoints");
+        if (realMotion)
+            sdvListener::checkPtoControl();
+    }
+    void checkForInteraction() override { journal_.push_back("interact"); }
     void createHyperRover() override { journal_.push_back("rover"); }
 
     long double stepFromKeys = 0;
+    bool realMotion = false; // the motion and control-point steps run, not only noted
     float keyDelaySeenByKeys = -1;
 
 private:
