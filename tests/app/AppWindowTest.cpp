@@ -106,13 +106,18 @@ bool pressKey(const XvfbSession& x, const std::string& key)
 
 // Holds a key down in the program's window until the program ends (keys the
 // world frame polls act while they are down), then lets it go.
+// The key is pressed again every two seconds, focus first: on a loaded
+// machine a press can reach the window before it takes the focus.
 bool holdKeyUntilExit(const XvfbSession& x, const std::string& key, Process& program, int& status)
 {
-    if (x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", key}) != 0)
-        return false;
-    status = program.wait(std::chrono::seconds(60));
+    bool pressed = false;
+    status = -1;
+    for (int attempt = 0; attempt < 30 && status == -1; ++attempt) {
+        pressed = x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", key}) == 0 || pressed;
+        status = program.wait(std::chrono::seconds(2));
+    }
     x.xdotool({"keyup", key});
-    return true;
+    return pressed;
 }
 
 } // namespace
