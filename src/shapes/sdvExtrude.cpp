@@ -71,7 +71,7 @@ sdvExtrude* sdvExtrude::setBaseManually(std::vector<PlimoVector4> points)
     return this;
 }
 
-void sdvExtrude::load(std::string, int, char*) {}
+void sdvExtrude::load(std::string, int, const char*) {}
 
 // ---- Vertices -------------------------------------------------------------------------
 

@@ -29,7 +29,7 @@ public:
     sdvExtrude* setTexRepeat(int repeat);
     sdvExtrude* setBaseManually(std::vector<PlimoVector4> points);
 
-    void load(std::string path, int size, char* order) override;
+    void load(std::string path, int size, const char* order) override;
     void create() override;
     void draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager) override;
     void redraw(bool depthMode) override;

@@ -106,7 +106,7 @@ public:
     std::vector<float> engineVertices;
 
     // ---- Virtual operations ---------------------------------------------
-    virtual void load(std::string path, int size, char* order) = 0;
+    virtual void load(std::string path, int size, const char* order) = 0;
     virtual void create() = 0;
     virtual void draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager) = 0;
     virtual void redraw(bool depthMode) = 0;

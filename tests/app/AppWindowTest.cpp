@@ -304,6 +304,8 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         int status = -1;
         if (c.status == 0) {
             ASSERT_TRUE(waitForText(options.stdoutPath, "FOVY->", 60000)) << c.bundle;
+            // The first world frame builds the start world; keys are read once it stands.
+            ASSERT_TRUE(waitForText(options.stdoutPath, "\nINDIALOG\nREAD\nSHOWN", 120000)) << c.bundle;
             ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
         } else {
             status = program.wait(std::chrono::seconds(60));

@@ -23,7 +23,7 @@ public:
     std::vector<std::string>* destroyLog = nullptr;
     int creates = 0;
 
-    void load(std::string, int, char*) override {}
+    void load(std::string, int, const char*) override {}
     void create() override
     {
         ++creates;

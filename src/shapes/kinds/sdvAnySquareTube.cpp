@@ -56,7 +56,7 @@ void sdvAnySquareTube::setBaseManually(PlimoVector4 a, PlimoVector4 b, PlimoVect
     workingBase = basePolygon;
 }
 
-void sdvAnySquareTube::load(std::string, int, char*) {}
+void sdvAnySquareTube::load(std::string, int, const char*) {}
 
 void sdvAnySquareTube::create()
 {

@@ -29,7 +29,7 @@ public:
     // The cross-section's four corners, in world units, in this order.
     void setBaseManually(PlimoVector4 a, PlimoVector4 b, PlimoVector4 c, PlimoVector4 d);
 
-    void load(std::string path, int size, char* order) override;
+    void load(std::string path, int size, const char* order) override;
     void create() override;
     void draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager) override;
     void redraw(bool depthMode) override;

@@ -40,7 +40,7 @@ sdvCube::sdvCube(std::string shapeName, char axisChar, long double halfSide, int
     typeName = "sdvCube";
 }
 
-void sdvCube::load(std::string, int, char*) {}
+void sdvCube::load(std::string, int, const char*) {}
 
 void sdvCube::create()
 {

@@ -13,7 +13,7 @@ public:
 
     long double half; // world units until create converts it (again on every call)
 
-    void load(std::string path, int size, char* order) override;
+    void load(std::string path, int size, const char* order) override;
     void create() override;
     // Hangs the cube from the given node; the engine mesh is that of draw(sceneManager).
     void draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager) override;

@@ -38,7 +38,7 @@ void sdvExternal::setMat(std::string material)
     mat = std::move(material);
 }
 
-void sdvExternal::load(std::string path, int size, char* orderArg)
+void sdvExternal::load(std::string path, int size, const char* orderArg)
 {
     say("\nexternal load1");
     const std::string fullPath = meshTextFolder() + "/Contents/MacOS/" + path;

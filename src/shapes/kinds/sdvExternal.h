@@ -27,7 +27,7 @@ public:
     void setMat(std::string material);
 
     // Reads "<bundle>/Contents/MacOS/" + path; appends to the model's lists.
-    void load(std::string path, int size, char* order) override;
+    void load(std::string path, int size, const char* order) override;
     void create() override;
     void draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager) override;
     void redraw(bool depthMode) override;

@@ -26,7 +26,7 @@ int sdvFan::setBaseManually(std::vector<PlimoVector4> points)
     return count;
 }
 
-void sdvFan::load(std::string, int, char*) {}
+void sdvFan::load(std::string, int, const char*) {}
 
 std::size_t sdvFan::slotCount(std::size_t n)
 {

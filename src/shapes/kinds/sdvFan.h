@@ -28,7 +28,7 @@ public:
     // Point 0 is the centre, the others the rim in fan order. Returns the count.
     int setBaseManually(std::vector<PlimoVector4> points);
 
-    void load(std::string path, int size, char* order) override;
+    void load(std::string path, int size, const char* order) override;
 
     // The slots of a fan of n vertices, three per triangle, and the vertex
     // index behind one of them.

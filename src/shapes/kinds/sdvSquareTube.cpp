@@ -23,7 +23,7 @@ void sdvSquareTube::setBaseManually(PlimoVector4 a, PlimoVector4 b, PlimoVector4
     workingBase = basePolygon;
 }
 
-void sdvSquareTube::load(std::string, int, char*) {}
+void sdvSquareTube::load(std::string, int, const char*) {}
 
 void sdvSquareTube::create()
 {
