@@ -223,6 +223,8 @@ public:
     // Recorded world motions made through the kit (tests and diagnostics).
     long kitTurnsRecorded = 0;
     long kitMovesRecorded = 0;
+    long kitPointsMoved = 0; // hyperbolic vertices carried by those motions
+    void countMovedPoints();
 
     // --- the start world (src/worlds/trua) ---
     void trua();

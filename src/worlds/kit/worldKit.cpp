@@ -50,16 +50,24 @@ void sdvListener::kitRegister(sdvShape* shape)
     meshManager->add(shape, std::string(shape->name), true);
 }
 
+void sdvListener::countMovedPoints()
+{
+    for (const sdvShape* shape : meshManager->shapes)
+        kitPointsMoved += static_cast<long>(shape->currentVertices.size());
+}
+
 void sdvListener::kitTurn(long double degrees)
 {
     meshManager->originRotateAll(PlimoVector4(0, 1, 0), degrees, true);
     ++kitTurnsRecorded;
+    countMovedPoints();
 }
 
 void sdvListener::kitMove(const PlimoVector4& v)
 {
     meshManager->moveAll(v, true);
     ++kitMovesRecorded;
+    countMovedPoints();
 }
 
 void sdvListener::kitPlace(sdvShape* shape, long double angle, const PlimoVector4& v, const char* order)
