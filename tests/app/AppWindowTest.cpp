@@ -173,7 +173,9 @@ TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithTheLoaderThenTheTitleSceneAn
         title = x.screenshot(artefactDir() + "/title-scene.png");
     }
     EXPECT_GE(yellowPixels(title), 640 * 240 * 0.7) << "the greeting in the middle area";
-    EXPECT_LT(share(title, kLoader[0], kLoader[1], kLoader[2]), 0.05) << "the loader is gone";
+    // The loader covered the whole window; the start world's sky has a band
+    // of the same dark navy above the horizon (about a fifth of the view).
+    EXPECT_LT(share(title, kLoader[0], kLoader[1], kLoader[2]), 0.4) << "the loader is gone";
     int status = -1;
     ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
     EXPECT_EQ(status, 0) << readFile(options.stderrPath);
