@@ -65,7 +65,9 @@ void sdvListener::updateLoader()
 {
     advanceLoaderAnimation();
     OgreBites::WindowEventUtilities::messagePump();
-    Ogre::Root::getSingleton().renderOneFrame();
+    // A headless engine (the tests) has no render system to render with.
+    if (Ogre::Root::getSingleton().getRenderSystem())
+        Ogre::Root::getSingleton().renderOneFrame();
     Ogre::LogManager::getSingleton().logMessage("UPDATE LOAD 04");
 }
 

@@ -26,6 +26,8 @@
 #include <OgreMaterial.h>
 #include <OgreRenderQueueListener.h>
 #include <OgreRenderTargetListener.h>
+#include <OgreColourValue.h>
+#include <OgreCommon.h>
 #include <OgreVector.h>
 
 #include <string>
@@ -49,6 +51,8 @@ class sdvMeshManager;
 class sdvPolygonFloor;
 class sdvShape;
 class ZelScripter;
+class VrnEnemyAI;
+template <class T> class VrnState;
 
 // One action of an interaction script.
 struct _ZelScriptAction {
@@ -111,7 +115,7 @@ public:
     // --- the loader (loader.cpp) ---
     void createLoader();
     void startLoader();
-    void updateLoader();
+    virtual void updateLoader(); // virtual: headless tests count the updates
     // The animation half of updateLoader: the next frame of the picture.
     void advanceLoaderAnimation();
     void endLoader();
@@ -171,8 +175,79 @@ public:
     virtual void createHyperRover();
     bool roverExists() const { return roverCamShape != nullptr; }
 
+    // --- the world-building kit (src/worlds/kit): the steps every world builder
+    // shares, with parameters where the worlds differ. Every turn is about (0, 1, 0), every motion recorded. ---
+    // The world prologue's values; an empty sky material or rain name skips that item.
+    struct WorldPrologue {
+        std::string worldName;
+        float walkFactor = 0.4f;
+        float metresPerUnit = 1;
+        std::string skyMaterial;
+        float skyDistance = 600;
+        std::string rainName, rainTemplate, rainNode;
+        Ogre::Vector3 rainNodePosition = Ogre::Vector3::ZERO;
+        bool rainBeforeSky = false;  // the later worlds: rain, then sky; the start world: sky, then rain
+        bool rainLineAfterName = false; // the Ombra world prints "1psys1" right after the world name
+        Ogre::FogMode fogMode = Ogre::FOG_LINEAR;
+        Ogre::ColourValue fogColour = Ogre::ColourValue(0.5f, 0.5f, 0.5f, 1);
+        float fogDensity = 0, fogStart = 100, fogEnd = 5000;
+        bool loaderAfterFog = false; // the start world updates the loader right after the fog
+        bool flashes = true;
+        float firstFlash = 5;
+        std::string cardImage, mapImage; // empty: left as they are
+        long double mu = 0.24;
+        const sdvPose* pose = nullptr;   // the stored pose copied into the home pose; null: home pose kept
+    };
+    void kitPrologue(const WorldPrologue& p);
+    // Shape recipe, steps 3 to 6, for the prisms and exploded towers: setMat, setHeight,
+    // setDelta(1), setBaseManually, setTexPerFace, setTexRepeat, then for an interactive
+    // shape setEntflag(8) and setInteractFile; create; setOpCenter(origin, true) when
+    // centre; translate((0, 0, 0), "yxz") when zeroTranslate. Returns the shape.
+    sdvExtrude* kitPrism(sdvExtrude* shape, const std::string& material, int height,
+                         const std::vector<PlimoVector4>& base, bool texPerFace, int texRepeat, bool centre,
+                         bool zeroTranslate, const char* interactFile = nullptr);
+    // Shape recipe, steps 8 and 9: draw on the shape node, register under a copy of the name.
+    void kitRegister(sdvShape* shape);
+    // Placement by world moves: recorded turn about (0, 1, 0) and recorded move.
+    void kitTurn(long double degrees);
+    void kitMove(const PlimoVector4& v);
+    // District placement: turn +angle, translate(v, order),
+    // draw, register, turn -angle.
+    void kitPlace(sdvShape* shape, long double angle, const PlimoVector4& v, const char* order);
+    // A shape name from a printf format (the recipe's step 1).
+    static std::string kitName(const char* format, ...);
+    // Plaza hexagon H (converted to world units) and inner hexagon S; with loader updates
+    // before every point and after the loop (the start world) or none (the later worlds).
+    void kitPlazaHexagon(std::vector<PlimoVector4>& H, std::vector<PlimoVector4>& S, bool loaderUpdates = true);
+    // Portal ring: steps 0 to lastStep of stepAngle degrees; a slab at every step of the
+    // selection (and even, when evenOnly), material and script from chooser(4·k); a slab
+    // step takes the following step when takesNext. The slab stands at (0.5, 0, 7·z3).
+    using PortalChooser = std::pair<std::string, std::string> (*)(int fourK);
+    void kitPortalRing(const std::vector<int>& selection, PortalChooser chooser, long double z3, int lastStep = 44,
+                       long double stepAngle = 8, bool takesNext = true, bool evenOnly = true);
+    // Control-point grid: the log line, 36 hidden markers with their snapshots, then the
+    // second log line when given, the registry reset and one loader update.
+    void kitControlGrid(const char* firstLog, const char* secondLog = nullptr);
+    // Ground disc of rim radius R (world units, single precision), stored as the ground shape.
+    sdvPolygonFloor* kitGroundDisc(float R);
+    // Agent set-up: createAI, the state, the recorded steps.
+    struct AgentStep {
+        const char* kind;
+        const char* order;
+        PlimoVector4 v;
+        long double angle;
+    };
+    void kitAgent(sdvShape* shape, VrnState<VrnEnemyAI>* state, const std::vector<AgentStep>& steps);
+    // The moving promoter: imported model, size 4, order "zxy", sliding agent; at the origin.
+    void kitPromoter(const std::string& name, const std::string& material, const std::string& meshFile);
+    // Recorded world motions made through the kit (tests and diagnostics).
+    long kitTurnsRecorded = 0;
+    long kitMovesRecorded = 0;
+    long kitPointsMoved = 0; // hyperbolic vertices carried by those motions
+    void countMovedPoints();
+
     // --- the start world (src/worlds/trua) ---
-    void trua();
+    virtual void trua(); // virtual so that tests can stand in an empty world
     // District builders: (plaza positions, bearing in degrees, id in the names).
     void opera(std::vector<PlimoVector4> positions, long double angle, int id);
     void gobierno(std::vector<PlimoVector4> positions, long double angle, int id);
@@ -186,6 +261,7 @@ public:
     void gothic(std::vector<PlimoVector4> positions, long double angle, int id);
     void createTruaStreet(std::vector<PlimoVector4> positions, int side);
     void createTruaUglyAnuncio();
+    void truaOlde(); // empty; nothing calls it
 
     // --- shared fields ---
     Ogre::Degree mouseLookRate;

@@ -178,7 +178,9 @@ TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithTheLoaderThenTheTitleSceneAn
         title = x.screenshot(artefactDir() + "/title-scene.png");
     }
     EXPECT_GE(yellowPixels(title), 640 * 240 * 0.7) << "the greeting in the middle area";
-    EXPECT_LT(share(title, kLoader[0], kLoader[1], kLoader[2]), 0.05) << "the loader is gone";
+    // The loader covered the whole window; the start world's sky has a band
+    // of the same dark navy above the horizon (about a fifth of the view).
+    EXPECT_LT(share(title, kLoader[0], kLoader[1], kLoader[2]), 0.4) << "the loader is gone";
     int status = -1;
     ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
     EXPECT_EQ(status, 0) << readFile(options.stderrPath);
@@ -309,6 +311,8 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         int status = -1;
         if (c.status == 0) {
             ASSERT_TRUE(waitForText(options.stdoutPath, "FOVY->", 60000)) << c.bundle;
+            // The first world frame builds the start world; keys are read once it stands.
+            ASSERT_TRUE(waitForText(options.stdoutPath, "\nINDIALOG\nREAD\nSHOWN", 120000)) << c.bundle;
             ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
         } else {
             status = program.wait(std::chrono::seconds(60));

@@ -15,6 +15,7 @@ BindingsTest::BindingsTest()
     trs->indentitySet();
     sdvMainGlobals::Instance()->depthMode = false;
     listener->realMotion = true;
+    listener->buildsStartWorld = false; // the tests place the shapes they look at
     joyState.mAxes.resize(4);
     reachWorld();
 }

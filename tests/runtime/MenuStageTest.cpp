@@ -63,7 +63,8 @@ TEST_F(ListenerTest, TheFirstWorldFrameShowsTheGreetingAndMovesThePanel)
     EXPECT_EQ(listener->guiWindow->y, 20u);
     EXPECT_FLOAT_EQ(listener->guiWindow->panel->getLeft(), 20);
     ASSERT_NE(listener->heightText, nullptr);
-    EXPECT_EQ(listener->heightText->getCaption().asUTF8(), "1.5 mts");
+    // The start world asks for the raised eye, which this first frame grants.
+    EXPECT_EQ(listener->heightText->getCaption().asUTF8(), "5 mts");
 }
 
 TEST_F(ListenerTest, AnyOtherStageEndsTheRun)

@@ -30,6 +30,8 @@ public:
         }
         return go;
     }
+    // The probe's own world stands in for the start world.
+    void trua() override {}
 
 private:
     void build()

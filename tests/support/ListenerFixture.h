@@ -49,8 +49,14 @@ public:
     }
     void checkForInteraction() override { journal_.push_back("interact"); }
     void createHyperRover() override { journal_.push_back("rover"); }
+    void trua() override
+    {
+        if (buildsStartWorld)
+            sdvListener::trua();
+    }
 
     long double stepFromKeys = 0;
+    bool buildsStartWorld = true; // false: the first world frame builds nothing
     bool realMotion = false; // the motion and control-point steps run, not only noted
     float keyDelaySeenByKeys = -1;
 

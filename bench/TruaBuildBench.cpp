@@ -1,0 +1,115 @@
+// The build of the start world, headless: sdvListener::trua from the loader's
+// first frame on (the loader updates only advance the animation here, since
+// the headless engine renders nothing), against a bare extended-precision
+// loop over as many points as the build's world motions transform: one 4x4
+// product per point, the division by w and a store. Reported: the build's
+// time, the points moved, and the ratio to the bare loop.
+
+#include "FakeDevices.h"
+#include "HeadlessEngine.h"
+
+#include "geometry/hyperbolic.h"
+#include "geometry/sdvMainGlobals.h"
+#include "geometry/sdvWorldTrs.h"
+#include "runtime/sdvListener.h"
+#include "shapes/sdvMeshManager.h"
+
+#include <OgreCamera.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <Overlay/OgreOverlaySystem.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct BuildResult {
+    double seconds;
+    long points;
+};
+
+BuildResult buildOnce()
+{
+    HeadlessEngine engine;
+    auto overlays = std::make_unique<Ogre::OverlaySystem>();
+    Journal journal;
+    FakeRenderWindow window{1024, 768};
+    FakeKeyboard keyboard{journal};
+    FakeMouse mouse{journal};
+    FakeJoyStick joystick{journal};
+    Ogre::SceneManager* scene = engine.sceneManager();
+    auto* meshManager = new sdvMeshManager(scene->getRootSceneNode()->createChildSceneNode("sdvNode"));
+    Ogre::Camera* camera = scene->createCamera("PlayerCam");
+    scene->getRootSceneNode()->createChildSceneNode("PlayerCamNode")->attachObject(camera);
+    BuildResult result{};
+    {
+        sdvListener listener(&window, camera, scene, InputDevices{&keyboard, &mouse, &joystick});
+        listener.setMeshManager(meshManager);
+        Ogre::FrameEvent event;
+        listener.updateOneFrame(event); // the resource list and the loader
+        sdvMainGlobals::Instance()->worldTrs->indentitySet();
+        wexmu::setmu(0.5);
+        const auto t0 = Clock::now();
+        listener.trua();
+        result.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        result.points = listener.kitPointsMoved;
+    }
+    delete meshManager;
+    overlays.reset();
+    return result;
+}
+
+double bareLoop(long points)
+{
+    sdvMatrix4 m;
+    m.m[3] = 0.01L;
+    m.m[7] = 0.02L;
+    std::vector<PlimoVector4> src(4096, PlimoVector4(0.1L, 0.2L, 0.3L));
+    std::vector<float> out(3 * 4096);
+    const auto t0 = Clock::now();
+    for (long done = 0; done < points;) {
+        for (std::size_t i = 0; i < src.size() && done < points; ++i, ++done) {
+            const PlimoVector4 p = (m * src[i]).divideW();
+            out[3 * i] = static_cast<float>(p.x);
+            out[3 * i + 1] = static_cast<float>(p.y);
+            out[3 * i + 2] = static_cast<float>(p.z);
+        }
+    }
+    benchmark::DoNotOptimize(out.data());
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+void TruaBuild(benchmark::State& state)
+{
+    const char* bundle = KW_BUNDLE_DIR;
+    setenv("KLEINWALK_BUNDLE", bundle, 1);
+    if (chdir(KW_BUNDLE_DIR "/Contents/MacOS") != 0) {
+        state.SkipWithError("no staged bundle");
+        return;
+    }
+    double best = 1e9, bareBest = 1e9;
+    long points = 0;
+    for (auto _ : state) {
+        const BuildResult r = buildOnce();
+        points = r.points;
+        const double bare = bareLoop(points);
+        best = std::min(best, r.seconds);
+        bareBest = std::min(bareBest, bare);
+        state.SetIterationTime(r.seconds);
+    }
+    state.counters["build_s"] = best;
+    state.counters["points"] = static_cast<double>(points);
+    state.counters["bare_s"] = bareBest;
+    state.counters["ratio"] = best / bareBest;
+}
+BENCHMARK(TruaBuild)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace

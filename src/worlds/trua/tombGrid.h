@@ -1,0 +1,36 @@
+#pragma once
+// The tomb field's grid (36 points, the listed values times 1.5) and its slab,
+// shared by the tomb field and the necropolis.
+
+#include "geometry/PlimoVector4.h"
+
+#include <vector>
+
+inline std::vector<PlimoVector4> tombGrid()
+{
+    const double six[] = {2.6, 1.6, 0.6, -0.4, -1.4, -2.4};
+    const double seven[] = {2.6, 1.6, 0.6, -0.4, -1.4, -2.4, -3.4};
+    const double last[] = {2.6, 1.6, -1.4, -2.4};
+    std::vector<PlimoVector4> grid;
+    auto row = [&grid](double z, const double* xs, int n) {
+        for (int i = 0; i < n; ++i)
+            grid.push_back(PlimoVector4(xs[i], 0, z));
+    };
+    row(2.6, six, 6);
+    row(1.6, six, 6);
+    row(0.6, seven, 7);
+    row(-0.4, seven, 7);
+    row(-1.4, six, 6);
+    row(-2.4, last, 4);
+    for (PlimoVector4& p : grid) {
+        p.x = p.x * 1.5;
+        p.z = p.z * 1.5;
+    }
+    return grid;
+}
+
+inline std::vector<PlimoVector4> tombSlab()
+{
+    return {PlimoVector4(-0.05, 0, 0.15), PlimoVector4(-0.05, 0, -0.15), PlimoVector4(0.05, 0, -0.15),
+            PlimoVector4(0.05, 0, 0.15)};
+}

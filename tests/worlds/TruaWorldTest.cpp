@@ -1,0 +1,205 @@
+// The world-building kit, the start world's districts, streets and billboard,
+// and the whole start world as the first world frame builds it.
+
+#include "ListenerFixture.h"
+
+#include "geometry/hyperbolic.h"
+#include "geometry/sdvMainGlobals.h"
+#include "geometry/sdvWorldTrs.h"
+#include "shapes/sdvMeshManager.h"
+#include "shapes/kinds/sdvPolygonFloor.h"
+#include "shapes/sdvShape.h"
+
+#include <cmath>
+#include <algorithm>
+#include <set>
+
+namespace {
+
+class Districts : public ListenerTest {
+protected:
+    Districts()
+    {
+        frame(0); // the loader exists: the kit may update it
+        wexmu::setmu(static_cast<long double>(0.24));
+        listener->kitPlazaHexagon(H, S, false);
+    }
+    struct Counts {
+        long turns, moves;
+        std::size_t shapes;
+    };
+    template <class Build>
+    Counts run(Build build)
+    {
+        const long t0 = listener->kitTurnsRecorded, m0 = listener->kitMovesRecorded;
+        const std::size_t s0 = meshManager->shapes.size();
+        build();
+        return {listener->kitTurnsRecorded - t0, listener->kitMovesRecorded - m0, meshManager->shapes.size() - s0};
+    }
+    float yaw() const { return sdvMainGlobals::Instance()->worldTrs->yaw; }
+    std::vector<PlimoVector4> H, S;
+};
+
+} // namespace
+
+TEST_F(Districts, ThePlazaHexagonInWorldUnits)
+{
+    ASSERT_EQ(H.size(), 6u);
+    EXPECT_NEAR(static_cast<double>(H[3].z), -1.893982, 1e-6);
+    EXPECT_NEAR(static_cast<double>(H[0].x), -3.974910, 1e-6);
+    EXPECT_NEAR(static_cast<double>(H[1].z), -1.893987, 1e-6);
+    EXPECT_EQ(H[2].x, 0);
+    EXPECT_NEAR(static_cast<double>(S[2].z), -3.228175, 1e-6);
+    EXPECT_NEAR(static_cast<double>(S[4].w), 0.6, 1e-15);
+}
+
+TEST_F(Districts, TurnsShapesAndTheTurnEachLeaves)
+{
+    const struct {
+        const char* name;
+        long turns;
+        std::size_t shapes;
+        bool leavesAngle;
+    } expected[] = {{"piramide", 2, 1, false}, {"tumbas", 73, 36, true}, {"necropolis", 89, 44, true},
+                    {"opera", 37, 18, true},   {"gobierno", 69, 34, true}};
+    for (const auto& e : expected) {
+        const float before = yaw();
+        const std::string which = e.name;
+        const Counts c = run([&] {
+            if (which == "piramide") listener->piramide(H, 40, 1);
+            if (which == "tumbas") listener->tumbas(H, 40, 1);
+            if (which == "necropolis") listener->necropolis(H, 40, 1);
+            if (which == "opera") listener->opera(H, 40, 1);
+            if (which == "gobierno") listener->gobierno(H, 40, 1);
+        });
+        EXPECT_EQ(c.turns, e.turns) << e.name;
+        EXPECT_EQ(c.moves, 0) << e.name;
+        EXPECT_EQ(c.shapes, e.shapes) << e.name;
+        EXPECT_NEAR(yaw() - before, e.leavesAngle ? 40 : 0, 1e-3) << e.name;
+        if (e.leavesAngle)
+            listener->kitTurn(-40);
+    }
+    EXPECT_EQ(meshManager->names[0], "pyramidA1");
+    EXPECT_EQ(meshManager->names[36], "Tumbas35oo1");
+    EXPECT_EQ(meshManager->names[37], "necroA1");
+    EXPECT_EQ(meshManager->names[37 + 43], "necroTumba351");
+    EXPECT_EQ(meshManager->names[81], "operaA1");
+    EXPECT_EQ(meshManager->names[81 + 17], "operaM21");
+    EXPECT_EQ(meshManager->names[99], "gobiernoA1");
+    EXPECT_EQ(meshManager->names[99 + 33], "gobiernocol281");
+}
+
+TEST_F(Districts, StreetsAndTheBillboard)
+{
+    Counts c = run([&] { listener->createTruaStreet(H, 3); });
+    EXPECT_EQ(c.turns, 0);
+    EXPECT_EQ(c.moves, 0);
+    EXPECT_EQ(c.shapes, 18u);
+    EXPECT_EQ(meshManager->names.front(), "Cube30");
+    EXPECT_EQ(meshManager->names[15], "Cube315");
+    EXPECT_EQ(meshManager->names[17], "pavement23");
+    c = run([&] { listener->createTruaUglyAnuncio(); });
+    EXPECT_EQ(c.turns, 0);
+    EXPECT_EQ(c.moves, 2);
+    EXPECT_EQ(c.shapes, 4u);
+    EXPECT_EQ(meshManager->get("portalalugly01")->interactFile, "ugly.txt");
+}
+
+TEST_F(Districts, OnlyTheZOfTheFourthPositionIsRead)
+{
+    std::vector<PlimoVector4> other = H;
+    for (std::size_t i = 0; i < other.size(); ++i)
+        if (i != 3)
+            other[i] = PlimoVector4(7, 7, 7);
+    other[3].x = 9;
+    // With angle 0 every turn is exact, so the two operas can be compared closely.
+    listener->opera(H, 0, 1);
+    listener->opera(other, 0, 2);
+    for (std::size_t i = 0; i < 18; ++i) {
+        const auto& a = meshManager->shapes[i]->currentVertices;
+        const auto& b = meshManager->shapes[18 + i]->currentVertices;
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k)
+            ASSERT_NEAR(static_cast<double>(a[k].x), static_cast<double>(b[k].x), 1e-9) << i;
+    }
+}
+
+TEST_F(Districts, FewerThanFourPositionsBuildNothingButKeepTheTurnContract)
+{
+    const std::vector<PlimoVector4> three(H.begin(), H.begin() + 3);
+    Counts c = run([&] { listener->piramide(three, 20, 1); });
+    EXPECT_EQ(c.shapes, 0u);
+    EXPECT_EQ(c.turns, 0);
+    c = run([&] { listener->gobierno(three, 20, 1); });
+    EXPECT_EQ(c.shapes, 0u);
+    EXPECT_EQ(c.turns, 1);
+    c = run([&] { listener->createTruaStreet(three, 0); });
+    EXPECT_EQ(c.shapes, 0u);
+}
+
+TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
+{
+    reachWorld();
+    EXPECT_EQ(listener->worldName, "zocalo");
+    EXPECT_EQ(wexmu::getmu(), static_cast<long double>(0.24));
+    EXPECT_TRUE(listener->fogFlashes);
+    EXPECT_NE(listener->groundShape, nullptr);
+    EXPECT_EQ(listener->eyeHeight, 5) << "the raised-eye request was granted";
+
+    // Names are unique within one build; the order of the known groups.
+    std::set<std::string> names(meshManager->names.begin(), meshManager->names.end());
+    EXPECT_EQ(names.size(), meshManager->names.size());
+    auto index = [&](const std::string& n) {
+        return std::find(meshManager->names.begin(), meshManager->names.end(), n) - meshManager->names.begin();
+    };
+    EXPECT_LT(index("operaA1"), index("pyramidA1"));
+    EXPECT_LT(index("gobiernoA1"), index("necroA1"));
+    EXPECT_LT(index("necroTumba351"), index("Tumbas0oo1"));
+    EXPECT_LT(index("quorvaRoom44wex-4"), index("Cube00"));
+    EXPECT_LT(index("pavement25"), index("endoftheworldPort24"));
+    EXPECT_LT(index("endoftheworldPort36"), index("movingpromoter01Trua"));
+    EXPECT_LT(index("movingpromoter01Trua"), index("ptoControlAuto00TESTITruaDer-60--60"));
+    EXPECT_LT(index("ptoControlAuto00TESTITruaDer40-40"), index("anunciopost1"));
+    EXPECT_EQ(static_cast<std::size_t>(index("truaFloorChido")), meshManager->names.size() - 1);
+    EXPECT_EQ(meshManager->get("endoftheworldPort24")->interactFile, "astray.txt");
+    EXPECT_EQ(meshManager->get("endoftheworldPort36")->interactFile, "ombradistro.txt");
+    EXPECT_EQ(index("endoftheworldPort25"), static_cast<long>(meshManager->names.size()));
+
+    // Every vertex finite and strictly inside the Klein ball, the disc's rim on it.
+    for (sdvShape* shape : meshManager->shapes) {
+        const bool disc = shape == static_cast<sdvShape*>(listener->groundShape);
+        const std::vector<PlimoVector4>& vs = shape->restVertices.empty() ? shape->currentVertices
+                                                                           : shape->restVertices;
+        for (std::size_t k = 0; k < vs.size(); ++k) {
+            const PlimoVector4 p = vs[k].divideW();
+            const long double r2 = p.x * p.x + p.y * p.y + p.z * p.z;
+            ASSERT_TRUE(std::isfinite(static_cast<double>(r2))) << shape->name;
+            if (disc && k > 0)
+                ASSERT_NEAR(static_cast<double>(r2), 1, 1e-6) << shape->name;
+            else
+                ASSERT_LT(r2, 1) << shape->name << " vertex " << k;
+        }
+    }
+
+    // Control points: 36 markers, each snapshot carries its marker to the origin.
+    ASSERT_EQ(meshManager->controlShapes.size(), 36u);
+    ASSERT_EQ(meshManager->viewSnapshots.size(), 36u);
+    EXPECT_EQ(meshManager->controlShapes.front()->name, "ptoControlAuto00TESTITruaDer-60--60");
+    for (std::size_t i = 0; i < 36; ++i) {
+        sdvShape* marker = meshManager->controlShapes[i];
+        const std::vector<PlimoVector4>& vs = marker->restVertices.empty() ? marker->currentVertices
+                                                                             : marker->restVertices;
+        const PlimoVector4 at = (meshManager->viewSnapshots[i] * vs.front()).divideW();
+        // In world units: the later single-precision turns (the billboard's 326
+        // degrees), amplified by boosts of up to 20 units, leave millimetres.
+        const long double r = std::sqrt(at.x * at.x + at.z * at.z);
+        EXPECT_LT(static_cast<double>(sdvDistance2EDistance(r)), 0.01) << marker->name;
+        EXPECT_FALSE(marker->isCollide);
+    }
+
+    // The registry holds only the billboard's balanced motions: at identity.
+    const sdvMatrix4& view = sdvMainGlobals::Instance()->worldTrs->viewMatrix;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(static_cast<double>(view.m[r * 4 + c]), r == c ? 1 : 0, 1e-6);
+}
