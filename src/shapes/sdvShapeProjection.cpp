@@ -16,6 +16,9 @@
 #include <OgreSubMesh.h>
 
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 
 namespace {
@@ -111,11 +114,26 @@ public:
 
     void flush()
     {
-        for (std::size_t k = 0; k < held_; ++k) {
-            const double dx = x_[k], dy = y_[k], dz = z_[k];
-            const double r = std::sqrt(dx * dx + dy * dy + dz * dz);
-            const double d = std::log((1 + r) / std::sqrt(rest_[k]));
-            out_[index_[k]] = scaledAndCut(dx * d, dy * d, dz * d, scale_);
+        // The argument of the logarithm, (1 + r) / sqrt(1 - r^2), two points
+        // at a time where the processor has double pairs: square roots and
+        // divisions are correctly rounded in either form.
+        std::size_t k = 0;
+#if defined(__SSE2__)
+        const __m128d one = _mm_set1_pd(1);
+        for (; k + 2 <= held_; k += 2) {
+            const __m128d x = _mm_loadu_pd(x_ + k), y = _mm_loadu_pd(y_ + k), z = _mm_loadu_pd(z_ + k);
+            const __m128d squared = _mm_add_pd(_mm_add_pd(_mm_mul_pd(x, x), _mm_mul_pd(y, y)), _mm_mul_pd(z, z));
+            const __m128d r = _mm_sqrt_pd(squared);
+            _mm_storeu_pd(ratio_ + k, _mm_div_pd(_mm_add_pd(one, r), _mm_sqrt_pd(_mm_loadu_pd(rest_ + k))));
+        }
+#endif
+        for (; k < held_; ++k) {
+            const double r = std::sqrt(x_[k] * x_[k] + y_[k] * y_[k] + z_[k] * z_[k]);
+            ratio_[k] = (1 + r) / std::sqrt(rest_[k]);
+        }
+        for (k = 0; k < held_; ++k) {
+            const double d = std::log(ratio_[k]);
+            out_[index_[k]] = scaledAndCut(x_[k] * d, y_[k] * d, z_[k] * d, scale_);
         }
         held_ = 0;
     }
@@ -126,7 +144,7 @@ private:
     Ogre::Vector4* out_;
     double scale_;
     std::size_t held_ = 0;
-    double x_[kBlock], y_[kBlock], z_[kBlock], rest_[kBlock];
+    double x_[kBlock], y_[kBlock], z_[kBlock], rest_[kBlock], ratio_[kBlock];
     std::size_t index_[kBlock];
 };
 
