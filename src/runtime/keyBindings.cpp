@@ -9,7 +9,7 @@
 #include "geometry/sdvWorldTrs.h"
 #include "gui/GUI.h"
 #include "runtime/cameraRig.h"
-#include "runtime/pointerPixels.h"
+#include "gui/pixels.h"
 
 #include <OgreCamera.h>
 #include <OgreException.h>
@@ -177,7 +177,7 @@ bool sdvListener::processUnbufferedKeyInput(const Ogre::FrameEvent& evt)
             {OIS::KC_0, "0"}, {OIS::KC_1, "1"}, {OIS::KC_2, "2"}, {OIS::KC_3, "3"}, {OIS::KC_4, "4"}};
         for (const auto& [key, text] : digits)
             if (down(key))
-                overlayGui->injectKey(text, pointerPixel(pointerPosition.x), pointerPixel(pointerPosition.y));
+                overlayGui->injectKey(text, PanelGUI::toPixel(pointerPosition.x), PanelGUI::toPixel(pointerPosition.y));
     }
     if (down(OIS::KC_U) && keyDelay <= 0)
         keyDelay = 0.2f;

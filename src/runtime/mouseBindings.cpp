@@ -6,7 +6,7 @@
 
 #include "gui/GUI.h"
 #include "runtime/cameraRig.h"
-#include "runtime/pointerPixels.h"
+#include "gui/pixels.h"
 
 bool sdvListener::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
 {
@@ -15,8 +15,8 @@ bool sdvListener::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
     } else if (id == OIS::MB_Left) {
         leftButtonHeld = true;
         if (overlayGui)
-            overlayGui->injectMouse(pointerPixel(static_cast<float>(e.state.X.abs)),
-                                    pointerPixel(static_cast<float>(e.state.Y.abs)), true);
+            overlayGui->injectMouse(PanelGUI::toPixel(static_cast<float>(e.state.X.abs)),
+                                    PanelGUI::toPixel(static_cast<float>(e.state.Y.abs)), true);
         startQuestioning();
     }
     return true;
@@ -41,7 +41,7 @@ bool sdvListener::mouseMoved(const OIS::MouseEvent& e)
     const float x = static_cast<float>(e.state.X.abs);
     const float y = static_cast<float>(e.state.Y.abs);
     if (overlayGui)
-        overlayGui->injectMouse(pointerPixel(x), pointerPixel(y), leftButtonHeld);
+        overlayGui->injectMouse(PanelGUI::toPixel(x), PanelGUI::toPixel(y), leftButtonHeld);
     pointerPosition = Ogre::Vector2(x, y);
     if (!freeMove)
         eyeHeight = static_cast<float>(eyeHeight + e.state.Z.rel * 0.003);

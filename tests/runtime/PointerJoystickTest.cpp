@@ -3,7 +3,7 @@
 #include "BindingsFixture.h"
 
 #include "geometry/hyperbolic.h"
-#include "runtime/pointerPixels.h"
+#include "gui/pixels.h"
 
 #include <OgreSceneNode.h>
 
@@ -48,10 +48,10 @@ TEST_F(BindingsTest, TheLeftButtonIsHeldUntilReleased)
 
 TEST(PointerPixel, NegativeAndNotANumberBecomeZero)
 {
-    EXPECT_EQ(pointerPixel(-3.5f), 0u);
-    EXPECT_EQ(pointerPixel(std::nanf("")), 0u);
-    EXPECT_EQ(pointerPixel(12.9f), 12u);
-    EXPECT_EQ(pointerPixel(1e12f), 4294967295u);
+    EXPECT_EQ(PanelGUI::toPixel(-3.5f), 0u);
+    EXPECT_EQ(PanelGUI::toPixel(std::nanf("")), 0u);
+    EXPECT_EQ(PanelGUI::toPixel(12.9f), 12u);
+    EXPECT_EQ(PanelGUI::toPixel(1e12f), 4294967295u);
 }
 
 namespace {

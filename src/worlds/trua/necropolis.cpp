@@ -43,16 +43,6 @@ void sdvListener::necropolis(std::vector<PlimoVector4> positions, long double an
         kitPlace(shape, angle, PlimoVector4(0, 0, 3 * P3z + (P3z + P3z)), "yxz");
         base.clear();
     }
-    const std::vector<PlimoVector4> grid = tombGrid();
-    const std::vector<PlimoVector4> slab = tombSlab();
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        auto* tomb = new sdvExtrude(kitName("necroTumba%i%i", static_cast<int>(i), id), 'y', 0.5, 1, 1, 10);
-        kitPrism(tomb, dared, 5, slab, false, 1, true, false);
-        kitTurn(angle);
-        tomb->translate(grid[i], "yxz");
-        tomb->translate(PlimoVector4(0, 0, 3 * P3z + (P3z + P3z)), "yxz");
-        kitRegister(tomb);
-        kitTurn(-angle);
-    }
+    placeTombGrid(*this, "necroTumba%i%i", dared, angle, id, P3z);
     kitTurn(angle);
 }

@@ -28,16 +28,6 @@ void sdvListener::tumbas(std::vector<PlimoVector4> positions, long double angle,
         return;
     }
     const long double P3z = positions[3].z;
-    const std::vector<PlimoVector4> grid = tombGrid();
-    const std::vector<PlimoVector4> slab = tombSlab();
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        auto* tomb = new sdvExtrude(kitName("Tumbas%ioo%i", static_cast<int>(i), id), 'y', 0.5, 1, 1, 10);
-        kitPrism(tomb, "Sondravela/tumbas01", 5, slab, false, 1, true, false);
-        kitTurn(angle);
-        tomb->translate(grid[i], "yxz");
-        tomb->translate(PlimoVector4(0, 0, 3 * P3z + (P3z + P3z)), "yxz");
-        kitRegister(tomb);
-        kitTurn(-angle);
-    }
+    placeTombGrid(*this, "Tumbas%ioo%i", "Sondravela/tumbas01", angle, id, P3z);
     kitTurn(angle);
 }

@@ -3,6 +3,8 @@
 // shared by the tomb field and the necropolis.
 
 #include "geometry/PlimoVector4.h"
+#include "runtime/sdvListener.h"
+#include "shapes/sdvExtrude.h"
 
 #include <vector>
 
@@ -33,4 +35,24 @@ inline std::vector<PlimoVector4> tombSlab()
 {
     return {PlimoVector4(-0.05, 0, 0.15), PlimoVector4(-0.05, 0, -0.15), PlimoVector4(0.05, 0, -0.15),
             PlimoVector4(0.05, 0, 0.15)};
+}
+
+// One slab of the given material on every point of the grid, named by the
+// format with the point's index and the id, each placed by a pair of world
+// turns after its two translations: the grid point, then 5 times P3z
+// outwards (as 3·P3z + 2·P3z).
+inline void placeTombGrid(sdvListener& world, const char* nameFormat, const char* material, long double angle, int id,
+                          long double P3z)
+{
+    const std::vector<PlimoVector4> grid = tombGrid();
+    const std::vector<PlimoVector4> slab = tombSlab();
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        auto* tomb = new sdvExtrude(sdvListener::kitName(nameFormat, static_cast<int>(i), id), 'y', 0.5, 1, 1, 10);
+        world.kitPrism(tomb, material, 5, slab, false, 1, true, false);
+        world.kitTurn(angle);
+        tomb->translate(grid[i], "yxz");
+        tomb->translate(PlimoVector4(0, 0, 3 * P3z + (P3z + P3z)), "yxz");
+        world.kitRegister(tomb);
+        world.kitTurn(-angle);
+    }
 }
