@@ -1,7 +1,7 @@
 #pragma once
 // The agent of one shape: a list of recorded steps that its state replays
 // every frame, and the few numbers the states advance between frames. The
-// agent is named after its shape; the states find the shape by that name.
+// agent is named after its shape; the states move the shape it points to.
 //
 // Set-up order: the shape's create(), sdvShape::createAI(), then
 // stateMachine->setCurrentState(<state>::Instance()) and addTr() for each step,
@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class sdvShape;
+
 class VrnEnemyAI {
 public:
     explicit VrnEnemyAI(std::string shapeName);
@@ -23,6 +25,7 @@ public:
     VrnStateMachine<VrnEnemyAI>* stateMachine; // owned
     bool enterPending = true;                  // cleared by the first tick
     std::string name;
+    sdvShape* shape = nullptr;                 // the shape it moves; set by sdvShape::createAI
 
     // The steps, four parallel lists in the order they were added.
     std::vector<std::string> trKinds;   // "lm" move, "lr" rotation, "gm" world move

@@ -188,6 +188,8 @@ void sdvListener::interactOnce()
 {
     if (interactCooldown > 0)
         return;
-    checkForInteraction();
+    // A world's intro is shown: this press only dismisses it.
+    if (!dismissIntro())
+        checkForInteraction();
     interactCooldown = 1;
 }

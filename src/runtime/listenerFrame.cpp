@@ -11,6 +11,8 @@
 #include "runtime/frameRules.h"
 #include "shapes/kinds/sdvPolygonFloor.h"
 #include "shapes/sdvMeshManager.h"
+#include "shapes/kinds/sdvExternal.h"
+#include "shapes/sdvExtrude.h"
 #include "shapes/sdvShape.h"
 
 #include <OgreCamera.h>

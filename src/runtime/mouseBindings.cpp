@@ -14,6 +14,9 @@ bool sdvListener::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id)
         rightButtonHeld = true;
     } else if (id == OIS::MB_Left) {
         leftButtonHeld = true;
+        // A world's intro is shown: this click only dismisses it.
+        if (dismissIntro())
+            return true;
         if (overlayGui)
             overlayGui->injectMouse(PanelGUI::toPixel(static_cast<float>(e.state.X.abs)),
                                     PanelGUI::toPixel(static_cast<float>(e.state.Y.abs)), true);

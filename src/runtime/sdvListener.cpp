@@ -35,9 +35,9 @@ void sdvListener::construct()
     registerCompositors();
 }
 
-// The script reader, the GUI and the engine objects made here live until
-// the process ends, which follows at once.
-sdvListener::~sdvListener() = default;
+// The GUI and the engine objects made here live until the process ends,
+// which follows at once.
+sdvListener::~sdvListener() { delete scripter; }
 
 bool sdvListener::frameRenderingQueued(const Ogre::FrameEvent&) { return true; }
 

@@ -16,12 +16,17 @@
 //   joystickBindings.cpp the joystick's buttons and axes, its held controls
 //   viewerMotion.cpp    the viewer's step and turn, free and helicopter camera
 //   controlPoints.cpp   re-anchoring the view at control points
-//   worldHooks.cpp      what later work fills: scripts, render hooks, button
-//                       actions, minimap, footprint map, rover
+//   scriptInterpreter.cpp, worldKeyWords.cpp  interaction scripts
+//   worldTeardown.cpp   removing a world before the next is built
+//   buttonPanel.cpp     the button panel's actions
+//   hyperRover.cpp      the rover of the helicopter view
+//   worldHooks.cpp      what later work fills: render hooks, minimap,
+//                       footprint map
 
 #include "app/ExampleFrameListener.h"
 #include "geometry/PlimoVector4.h"
 #include "gui/Callback.h"
+#include "runtime/ZelScripter.h"
 
 #include <OgreMaterial.h>
 #include <OgreRenderQueueListener.h>
@@ -46,6 +51,7 @@ class GUI;
 class Window;
 }
 class sdvExplode;
+class sdvExternal;
 class sdvExtrude;
 class sdvMeshManager;
 class sdvPolygonFloor;
@@ -54,13 +60,6 @@ class ZelScripter;
 class VrnEnemyAI;
 template <class T> class VrnState;
 
-// One action of an interaction script.
-struct _ZelScriptAction {
-    int code = 0;
-    std::string text;
-    PlimoVector4 position;
-    float value = 0;
-};
 
 // A free-camera pose: position and look-at target.
 using sdvPose = std::pair<Ogre::Vector3, Ogre::Vector3>;
@@ -163,17 +162,45 @@ public:
     void helicopterStep(const Ogre::Vector3& d);
     void placeHelicopterCamera();
 
-    // --- filled by later work (worldHooks.cpp) ---
     virtual void checkForInteraction();
     virtual void scriptMode();
+    // --- filled by later work (worldHooks.cpp) ---
     void preRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
     void postRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
     void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation, bool& skipThisInvocation) override;
     void onButtonPress(PanelGUI::Button* button) override;
+    // --- filled by later work (worldHooks.cpp) ---
     void createGoogleMapa();
     void createPolyMapa();
-    virtual void createHyperRover();
     bool roverExists() const { return roverCamShape != nullptr; }
+
+    // --- interaction scripts (scriptInterpreter.cpp, worldKeyWords.cpp) ---
+    void run_script();
+    // A script of the bundle's scripts folder.
+    static std::string scriptInBundle(const std::string& name);
+    // Script code 90: build the world its text names.
+    void runWorldKeyWord(const std::string& text);
+    // The intro of a world ("Zel/DialogOverlay"): a world builder's gate
+    // shows it on the first visit (true: the builder returns); the next
+    // interaction or click dismisses it.
+    bool introGate(bool& pending, int menu);
+    bool introShown() const;
+    bool dismissIntro();
+
+    // --- world teardown (worldTeardown.cpp) ---
+    void intelligentDestroyAll();
+
+    // --- button panel (buttonPanel.cpp) ---
+    void euclideanFlightButton(bool pressed);
+    void helicopterViewButton(bool pressed);
+    bool manualShown = false;
+
+    // --- the rover (hyperRover.cpp) ---
+    virtual void createHyperRover();
+
+    // --- the projectile spawner (src/agents/spawner) ---
+    void rocket();
+    int rocketCounter = 0;
 
     // --- the world-building kit (src/worlds/kit): the steps every world builder
     // shares, with parameters where the worlds differ. Every turn is about (0, 1, 0), every motion recorded. ---
@@ -277,7 +304,7 @@ public:
     sdvMeshManager* meshManager = nullptr; // not owned
     bool firstFrame = true;
     std::string scriptPath;
-    ZelScripter* scripter = nullptr; // made by the script reader's work; not released
+    ZelScripter* scripter = nullptr; // made by the first script; owned
     _ZelScriptAction currentAction;
     float scriptWait = 0;
     bool scriptRunning = false;
@@ -399,7 +426,9 @@ public:
     sdvShape* compassMarkerB = nullptr;
 
     // The rover: it exists while its camera shape does.
-    sdvShape* roverCamShape = nullptr;
+    sdvExternal* roverShape = nullptr;
+    sdvExternal* roverCamShape = nullptr;
+    sdvExtrude* roverTubeShape = nullptr;
     std::vector<sdvShape*> roverShapes; // all three, the camera shape last
 
     // Manual and help screens.

@@ -249,7 +249,7 @@ bool sdvShape::checkInverseOrder()
 void sdvShape::destroy(Ogre::SceneManager* sceneManager)
 {
     const bool hasNode = sceneManager->hasSceneNode(nodeName());
-    const bool hasEntity = sceneManager->hasEntity(name);
+    const bool hasEntity = sceneManager->hasEntity(entityName());
     if (auto* log = Ogre::LogManager::getSingletonPtr()) {
         log->logMessage("Destroying " + nodeName());
         log->logMessage(std::string("Really Destroying") + (hasNode ? "true" : "false"));
@@ -258,7 +258,7 @@ void sdvShape::destroy(Ogre::SceneManager* sceneManager)
     if (hasNode)
         sceneManager->destroySceneNode(nodeName());
     if (hasEntity)
-        sceneManager->destroyEntity(name);
+        sceneManager->destroyEntity(entityName());
     sceneNode = nullptr;
     entity = nullptr;
 }
@@ -291,8 +291,10 @@ sdvShape* sdvShape::setOpCenter(PlimoVector4 point, bool)
 
 void sdvShape::createAI()
 {
-    if (!ai)
+    if (!ai) {
         ai = new VrnEnemyAI(name);
+        ai->shape = this;
+    }
 }
 
 void sdvShape::update()

@@ -154,8 +154,12 @@ public:
     static Ogre::Vector4 renderPosition(const PlimoVector4& klein, bool depthFactor, long double renderScale);
 
     // Engine names.
-    std::string meshName() const { return name + ".mesh"; }
-    std::string nodeName() const { return name + "Node"; }
+    // The engine's names of this shape's mesh, entity and node: the shape's
+    // name, or a suffixed copy of it when another shape held the name first.
+    std::string engineName;
+    const std::string& entityName() const { return engineName.empty() ? name : engineName; }
+    std::string meshName() const { return entityName() + ".mesh"; }
+    std::string nodeName() const { return entityName() + "Node"; }
 
 protected:
     // Refills the render positions from the current vertices: from the owed
@@ -237,6 +241,7 @@ protected:
     // and the material, then the entity (query flags, visibility flags 1) and
     // the child node "nameNode" of parent. Indices are 16-bit unless the vertex
     // count needs 32.
+    void chooseEngineName(Ogre::SceneManager* sceneManager);
     void buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager, const std::string& material,
                          const std::vector<std::uint32_t>& triangles);
 

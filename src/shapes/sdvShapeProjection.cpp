@@ -16,6 +16,7 @@
 #include <OgreSubMesh.h>
 
 #include <cmath>
+#include <cstdio>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -200,6 +201,25 @@ void sdvShape::updateCollisionOutline(std::size_t ringSize)
     collisionOutline.assign(renderPositions.begin(), renderPositions.begin() + n);
 }
 
+// A world added on top of another may bring shapes whose names are taken:
+// the shape keeps its name, its engine objects get the first free suffix.
+void sdvShape::chooseEngineName(Ogre::SceneManager* sceneManager)
+{
+    auto taken = [&](const std::string& base) {
+        return Ogre::MeshManager::getSingleton().resourceExists(base + ".mesh", kMeshGroup) ||
+               sceneManager->hasEntity(base) || sceneManager->hasSceneNode(base + "Node");
+    };
+    engineName.clear();
+    if (!taken(name))
+        return;
+    std::string base;
+    for (int n = 2; taken(base = name + "#" + std::to_string(n)); ++n) {
+    }
+    engineName = base;
+    std::printf("\nshape %s: the name is taken in the engine, drawn as %s\n", name.c_str(), base.c_str());
+    std::fflush(stdout);
+}
+
 void sdvShape::buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager,
                                const std::string& material, const std::vector<std::uint32_t>& triangles)
 {
@@ -212,6 +232,7 @@ void sdvShape::buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* scen
     const std::size_t vertexSlots = std::max<std::size_t>(vertices, 1);
     const std::size_t indexSlots = std::max<std::size_t>(triangles.size(), 1);
 
+    chooseEngineName(sceneManager);
     mesh = Ogre::MeshManager::getSingleton().createManual(meshName(), kMeshGroup);
     subMesh = mesh->createSubMesh();
     subMesh->useSharedVertices = false;
@@ -259,7 +280,7 @@ void sdvShape::buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* scen
     subMesh->setMaterialName(material, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
     mesh->load();
 
-    entity = sceneManager->createEntity(name, mesh);
+    entity = sceneManager->createEntity(entityName(), mesh);
     entity->setQueryFlags(queryFlags);
     entity->setVisibilityFlags(1);
     sceneNode = parent->createChildSceneNode(nodeName(), Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);

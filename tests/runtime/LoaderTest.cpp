@@ -1,6 +1,7 @@
 // The loader screen's animation and its end after a world build.
 
 #include "ListenerFixture.h"
+#include "shapes/kinds/sdvExternal.h"
 
 #include <OgreEntity.h>
 #include <OgreMesh.h>
@@ -42,7 +43,7 @@ TEST_F(ListenerTest, EndLoaderHidesTheLoaderMakesTheKleinBallOnceAndTheRoverOnly
 
     // A world added without a teardown keeps its rover.
     journal.clear();
-    listener->roverCamShape = reinterpret_cast<sdvShape*>(&journal); // stands for an existing rover, never used
+    listener->roverCamShape = reinterpret_cast<sdvExternal*>(&journal); // stands for an existing rover, never used
     listener->startLoader();
     EXPECT_TRUE(listener->loaderPanel->isVisible());
     listener->endLoader();

@@ -34,7 +34,12 @@ public:
         keyDelaySeenByKeys = keyDelay;
         return sdvListener::processUnbufferedKeyInput(evt);
     }
-    void scriptMode() override { journal_.push_back("script"); }
+    void scriptMode() override
+    {
+        journal_.push_back("script");
+        if (realHooks)
+            sdvListener::scriptMode();
+    }
     void moveCamera() override
     {
         journal_.push_back("move");
@@ -47,8 +52,18 @@ public:
         if (realMotion)
             sdvListener::checkPtoControl();
     }
-    void checkForInteraction() override { journal_.push_back("interact"); }
-    void createHyperRover() override { journal_.push_back("rover"); }
+    void checkForInteraction() override
+    {
+        journal_.push_back("interact");
+        if (realHooks)
+            sdvListener::checkForInteraction();
+    }
+    void createHyperRover() override
+    {
+        journal_.push_back("rover");
+        if (realHooks)
+            sdvListener::createHyperRover();
+    }
     void trua() override
     {
         if (buildsStartWorld)
@@ -58,6 +73,7 @@ public:
     long double stepFromKeys = 0;
     bool buildsStartWorld = true; // false: the first world frame builds nothing
     bool realMotion = false; // the motion and control-point steps run, not only noted
+    bool realHooks = false;  // the script, interaction and rover steps run, not only noted
     float keyDelaySeenByKeys = -1;
 
 private:

@@ -13,8 +13,17 @@ namespace agentStates {
 
 sdvShape* shapeOf(const VrnEnemyAI& agent)
 {
+    // Only a shape of the current world moves: names may repeat across
+    // worlds added on top of each other, so the agent's own shape is sought.
     sdvMeshManager* manager = sdvMainGlobals::Instance()->meshManager;
-    return manager ? manager->get(agent.name) : nullptr;
+    if (!manager)
+        return nullptr;
+    if (!agent.shape)
+        return manager->get(agent.name);
+    for (sdvShape* s : manager->shapes)
+        if (s == agent.shape)
+            return s;
+    return nullptr;
 }
 
 std::size_t stepCount(const VrnEnemyAI& agent)

@@ -1,0 +1,45 @@
+// The world key words of script code 90: each names a world builder, and
+// the large worlds tear the current one down first. The others add their
+// shapes to the world in place.
+
+#include "runtime/sdvListener.h"
+
+#include <cstdio>
+
+namespace {
+
+struct KeyWord {
+    const char* text;
+    bool teardown;
+    void (sdvListener::*builder)(); // null: that world is not in this program yet
+};
+
+// In the order they are tried; the text must match whole (a trailing
+// carriage return matches nothing).
+const KeyWord kKeyWords[] = {
+    {"ASTRAY", true, nullptr},   {"TESSELS", false, nullptr}, {"UGLY", true, nullptr},
+    {"SANDBOX", false, &sdvListener::trua},                   {"URANIA", false, nullptr},
+    {"TOLVEN", false, nullptr},  {"GARDEN", false, nullptr},  {"DEADWORLD", false, nullptr},
+    {"RYLEH", false, nullptr},   {"OMBRA", true, nullptr},    {"TRUA", true, &sdvListener::trua},
+    {"ASSINTERIOR", false, nullptr},
+};
+
+} // namespace
+
+void sdvListener::runWorldKeyWord(const std::string& text)
+{
+    for (const KeyWord& word : kKeyWords) {
+        if (text != word.text)
+            continue;
+        if (!word.builder) {
+            std::printf("\nworld %s: there is no such world yet\n", word.text);
+            std::fflush(stdout);
+            return;
+        }
+        if (word.teardown)
+            intelligentDestroyAll();
+        (this->*word.builder)();
+        endLoader();
+        return;
+    }
+}
