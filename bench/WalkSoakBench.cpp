@@ -172,6 +172,11 @@ void BM_WalkSoak(benchmark::State& state)
         SoakWorld world;
         sdvWorldTrs* trs = sdvMainGlobals::Instance()->worldTrs;
         const long startKiB = residentKiB();
+        // The control points' snapshots as the build leaves them, and the drift
+        // of the walk's own view before the first re-anchoring.
+        double snapshotDrift = 0, walkDrift = 0;
+        for (const sdvMatrix4& m : world.manager->viewSnapshots)
+            snapshotDrift = std::max(snapshotDrift, isometryDrift(m));
         double drift = 0;
         bool nan = false;
         int taken = 0, lastActive = world.manager->activeControl;
@@ -179,6 +184,8 @@ void BM_WalkSoak(benchmark::State& state)
         for (int f = 0; f < frames; ++f) {
             world.frame(f);
             drift = std::max(drift, isometryDrift(trs->viewMatrix));
+            if (taken == 0)
+                walkDrift = drift;
             nan = nan || hasNaN(trs->viewMatrix) || hasNaN(trs->viewInverse) || hasNaN(trs->floorMatrix);
             if (world.manager->activeControl != lastActive) {
                 lastActive = world.manager->activeControl;
@@ -189,6 +196,8 @@ void BM_WalkSoak(benchmark::State& state)
         }
         nan = nan || world.anyNaN();
         state.counters["isometry_drift"] = drift;
+        state.counters["drift_before_first_control_point"] = walkDrift;
+        state.counters["snapshot_drift_max"] = snapshotDrift;
         state.counters["nan_seen"] = nan ? 1 : 0;
         state.counters["control_points_taken"] = taken;
         state.counters["control_points"] = static_cast<double>(world.manager->controlShapes.size());
