@@ -1,0 +1,189 @@
+// The program with its start world in a private X server, the rain and the
+// fog flashes stilled by the probe (trua_probe.cpp): the plaza's buildings on
+// the first screenshot, then walking, turning and the depth mode with real
+// key presses.
+
+#include "XvfbSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+const std::string kMacOS = KW_BUNDLE_DIR "/Contents/MacOS";
+const std::string kWindowName = "OGRE Render Window";
+
+void pause(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int channelGap(const std::uint8_t* p, const std::uint8_t* q)
+{
+    return std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])});
+}
+
+// Mean absolute channel difference of two shots over rows [from, to) of the height.
+double meanDifference(const RgbImage& a, const RgbImage& b, double from, double to)
+{
+    if (a.empty() || a.width != b.width || a.height != b.height)
+        return 0;
+    double sum = 0;
+    long n = 0;
+    for (int y = static_cast<int>(from * a.height); y < static_cast<int>(to * a.height); ++y)
+        for (int x = 0; x < a.width; ++x, ++n) {
+            const std::uint8_t* p = a.at(x, y);
+            const std::uint8_t* q = b.at(x, y);
+            sum += (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2])) / 3.0;
+        }
+    return n ? sum / n : 0;
+}
+
+// Share of the pixels of the rectangle that differ by more than 40 in a
+// channel from both colours.
+double unlikeBoth(const RgbImage& img, int x0, int y0, int x1, int y1, const std::uint8_t* c1, const std::uint8_t* c2)
+{
+    long n = 0, total = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++total)
+            if (channelGap(img.at(x, y), c1) > 40 && channelGap(img.at(x, y), c2) > 40)
+                ++n;
+    return total ? static_cast<double>(n) / total : 0;
+}
+
+// Share of the pixels of the rectangle that differ by more than 40 in a
+// channel from the pixel three to the right: the edges of faces, windows and
+// tiles. A flat patch has almost none.
+double edgeShare(const RgbImage& img, int x0, int y0, int x1, int y1)
+{
+    long n = 0, total = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x + 3 < x1; ++x, ++total)
+            if (channelGap(img.at(x, y), img.at(x + 3, y)) > 40)
+                ++n;
+    return total ? static_cast<double>(n) / total : 0;
+}
+
+// Lines after "START WORLD BUILT" that end in the ground disc's re-anchoring
+// report "<distance> <limit>", the distance beyond the limit.
+int groundReanchorings(const std::string& out)
+{
+    const std::size_t built = out.find("START WORLD BUILT");
+    if (built == std::string::npos)
+        return 0;
+    std::istringstream lines(out.substr(built));
+    static const std::regex report(R"(([0-9]*\.[0-9]+(?:e-?[0-9]+)?) ([0-9]*\.[0-9]+(?:e-?[0-9]+)?)$)");
+    int n = 0;
+    std::string line;
+    std::smatch m;
+    while (std::getline(lines, line))
+        if (std::regex_search(line, m, report) && std::stold(m[1]) > std::stold(m[2]) && std::stold(m[2]) < 1)
+            ++n;
+    return n;
+}
+
+class StartWorld : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.ok());
+        work = artefactDir() + "/startworld-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::system(("rm -rf '" + work + "' && mkdir -p '" + work + "' && ln -s '" + kMacOS + "/sdvScripts' '" +
+                     work + "/sdvScripts'")
+                        .c_str());
+        options.workingDir = work;
+        options.env = x.environment();
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        options.env["ASAN_OPTIONS"] =
+            std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
+        options.env["KLEINWALK_BUNDLE"] = KW_BUNDLE_DIR;
+        options.stdoutPath = work + "/run.out";
+        options.stderrPath = work + "/run.err";
+        program = std::make_unique<Process>(std::vector<std::string>{KW_TRUA_PROBE_PATH, "--calm"}, options);
+        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 90000)) << readFile(options.stderrPath);
+        pause(1500);
+        // Return leaves the title scene; pressed again until the world stands.
+        for (int i = 0; i < 10 && !waitForText(options.stdoutPath, "START WORLD BUILT", i == 0 ? 0 : 15000); ++i)
+            key("Return");
+        ASSERT_TRUE(waitForText(options.stdoutPath, "START WORLD BUILT", 60000)) << readFile(options.stderrPath);
+        pause(3000);
+    }
+
+    void TearDown() override
+    {
+        if (!program)
+            return;
+        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
+        const int status = program->wait(std::chrono::seconds(90));
+        x.xdotool({"keyup", "Escape"});
+        EXPECT_EQ(status, 0) << readFile(options.stderrPath);
+    }
+
+    void key(const std::string& k) const
+    {
+        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
+        pause(150);
+        x.xdotool({"keyup", k});
+        pause(700);
+    }
+    void hold(const std::string& k, int ms) const
+    {
+        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
+        pause(ms);
+        x.xdotool({"keyup", k});
+        pause(400);
+    }
+    RgbImage shot(const std::string& name) const { return x.screenshot(work + "/" + name + ".png"); }
+
+    XvfbSession x{1024, 768};
+    std::string work;
+    Process::Options options;
+    std::unique_ptr<Process> program;
+};
+
+} // namespace
+
+TEST_F(StartWorld, ThePlazaShowsItsBuildings)
+{
+    const RgbImage start = shot("plaza");
+    ASSERT_FALSE(start.empty());
+    // The sky high above the plaza and the ground at the bottom centre.
+    const std::uint8_t* sky = start.at(512, 190);
+    const std::uint8_t* ground = start.at(512, 760);
+    // Below the greeting and between the portal slabs, the buildings in front
+    // of the viewer stand: most pixels are neither sky nor ground.
+    EXPECT_GT(unlikeBoth(start, 280, 510, 740, 700, sky, ground), 0.5) << "the buildings in front";
+    // Their faces are no flat patches: windows, storeys and face edges show.
+    EXPECT_GT(edgeShare(start, 280, 510, 740, 700), 0.04) << "the faces' texture";
+    // The sky has next to none.
+    EXPECT_LT(edgeShare(start, 300, 150, 800, 230), 0.01) << "the sky is smooth";
+}
+
+TEST_F(StartWorld, WalkTurnAndTheDepthMode)
+{
+    const RgbImage start = shot("start");
+    // F6: the depth mode hides the ground disc; F6 again brings it back.
+    key("F6");
+    const RgbImage depth = shot("depth");
+    EXPECT_GT(meanDifference(start, depth, 0.92, 1.0), 10) << "the ground is hidden in the depth mode";
+    key("F6");
+    EXPECT_LT(meanDifference(start, shot("depth-off"), 0.92, 1.0), 2) << "and shown again";
+
+    // Right: the world turns, and with it the sky (the top band holds only
+    // sky and the overlays, which stay).
+    hold("Right", 1200);
+    const RgbImage turned = shot("turned");
+    EXPECT_GT(meanDifference(start, turned, 0, 0.25), 1.5) << "the sky turns";
+
+    // Up, held in bursts until the ground disc has slid ten units away and
+    // is put back under the viewer, which the program reports on its output.
+    for (int i = 0; i < 30 && groundReanchorings(readFile(options.stdoutPath)) == 0; ++i)
+        hold("Up", 4000);
+    EXPECT_GT(groundReanchorings(readFile(options.stdoutPath)), 0) << "the ground re-anchoring line";
+    EXPECT_GT(meanDifference(turned, shot("walked"), 0, 1), 5) << "the view after the walk";
+}

@@ -1,0 +1,158 @@
+// The program with the start world, for real-window tests and the frame-rate
+// benchmark. The world is the program's own; the probe only adds what a test
+// or a measurement needs, chosen on its command line:
+//   --calm           after the start world is built, its rain stops and is
+//                    hidden and the fog flashes are off (a still picture)
+//   --stats          every second of world frames, a line
+//                    "FRAME STATS frames <n> seconds <s> work <w>": the frames
+//                    drawn, the wall time they took and the time spent in the
+//                    listener's world frame (the shape pipeline and the rest
+//                    of the frame's listener work)
+//   --skip-pipeline  once the world is built, the world frame only polls the
+//                    keyboard (Escape still ends the run): the renderer draws
+//                    the same scene with no shape work, for its own cost
+// It prints "START WORLD BUILT" once the world stands.
+
+#include "app/sdvApp.h"
+#include "platform/bundleFiles.h"
+#include "runtime/sdvListener.h"
+
+#include <OgreException.h>
+#include <OgreParticleSystem.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+
+#include <OIS/OISKeyboard.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct ProbeOptions {
+    bool calm = false;
+    bool stats = false;
+    bool skipPipeline = false;
+};
+
+using Clock = std::chrono::steady_clock;
+
+class TruaProbeListener : public sdvListener {
+public:
+    TruaProbeListener(Ogre::RenderWindow* w, Ogre::Camera* c, Ogre::SceneManager* s, const ProbeOptions& o)
+        : sdvListener(w, c, s), options_(o)
+    {
+    }
+
+    void trua() override
+    {
+        sdvListener::trua();
+        if (options_.calm) {
+            if (sceneManager->hasParticleSystem("astrayPsys1")) {
+                Ogre::ParticleSystem* rain = sceneManager->getParticleSystem("astrayPsys1");
+                rain->setEmitting(false);
+                rain->clear();
+                rain->setVisible(false);
+            }
+            fogFlashes = false;
+        }
+        built_ = true;
+        std::printf("\nSTART WORLD BUILT\n");
+        std::fflush(stdout);
+    }
+
+    bool updateOneFrame(const Ogre::FrameEvent& evt) override
+    {
+        if (!built_ || menuStage != 0)
+            return sdvListener::updateOneFrame(evt);
+        const Clock::time_point start = Clock::now();
+        bool go = true;
+        if (options_.skipPipeline) {
+            if (keyboard) {
+                keyboard->capture();
+                go = !keyboard->isKeyDown(OIS::KC_ESCAPE);
+            }
+        } else {
+            go = sdvListener::updateOneFrame(evt);
+        }
+        const Clock::time_point end = Clock::now();
+        if (options_.stats)
+            count(start, end);
+        return go;
+    }
+
+private:
+    void count(Clock::time_point start, Clock::time_point end)
+    {
+        if (frames_ < 0) { // the first measured frame only starts the clock
+            frames_ = 0;
+            since_ = start;
+            return;
+        }
+        ++frames_;
+        work_ += std::chrono::duration<double>(end - start).count();
+        const double seconds = std::chrono::duration<double>(start - since_).count();
+        if (seconds >= 1) {
+            std::printf("FRAME STATS frames %d seconds %.4f work %.4f\n", frames_, seconds, work_);
+            std::fflush(stdout);
+            frames_ = 0;
+            work_ = 0;
+            since_ = start;
+        }
+    }
+
+    ProbeOptions options_;
+    bool built_ = false;
+    int frames_ = -1;
+    double work_ = 0;
+    Clock::time_point since_;
+};
+
+class TruaProbeApp : public sdvApp {
+public:
+    explicit TruaProbeApp(const ProbeOptions& o) : options_(o) {}
+
+protected:
+    void createFrameListener() override
+    {
+        mFrameListener = new TruaProbeListener(mWindow, mCamera, mSceneMgr, options_);
+        mRoot->addFrameListener(mFrameListener);
+        mFrameListener->setMeshManager(mMeshManager);
+    }
+
+private:
+    ProbeOptions options_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ProbeOptions options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--calm") == 0)
+            options.calm = true;
+        else if (std::strcmp(argv[i], "--stats") == 0)
+            options.stats = true;
+        else if (std::strcmp(argv[i], "--skip-pipeline") == 0)
+            options.skipPipeline = true;
+        else {
+            std::fprintf(stderr, "usage: %s [--calm] [--stats] [--skip-pipeline]\n", argv[0]);
+            return 2;
+        }
+    }
+    int status = 0;
+    try {
+        TruaProbeApp app(options);
+        status = app.go() ? 0 : 1;
+    } catch (const BundleError& e) {
+        std::fprintf(stderr, "KleinWalk: %s\n", e.what());
+        status = 1;
+    } catch (const Ogre::Exception& e) {
+        std::fprintf(stderr, "An exception has occured: %s\n", e.getFullDescription().c_str());
+        status = 1;
+    }
+    std::fflush(stdout);
+    return status;
+}
