@@ -11,11 +11,17 @@
 //   --skip-pipeline  once the world is built, the world frame only polls the
 //                    keyboard (Escape still ends the run): the renderer draws
 //                    the same scene with no shape work, for its own cost
+//   --portal-report  every second of world frames, a line
+//                    "PORTAL AT <x> <z>": the billboard portal's drawn vertex
+//                    nearest the viewer, on the ground plane (the viewer looks
+//                    along +x), so that a test can steer to it with keys
 // It prints "START WORLD BUILT" once the world stands.
 
 #include "app/sdvApp.h"
 #include "platform/bundleFiles.h"
 #include "runtime/sdvListener.h"
+#include "shapes/sdvMeshManager.h"
+#include "shapes/sdvShape.h"
 
 #include <OgreException.h>
 #include <OgreParticleSystem.h>
@@ -25,6 +31,7 @@
 #include <OIS/OISKeyboard.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -34,6 +41,7 @@ struct ProbeOptions {
     bool calm = false;
     bool stats = false;
     bool skipPipeline = false;
+    bool portalReport = false;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -79,10 +87,29 @@ public:
         const Clock::time_point end = Clock::now();
         if (options_.stats)
             count(start, end);
+        if (options_.portalReport && std::chrono::duration<double>(end - reported_).count() >= 1) {
+            reportPortal();
+            reported_ = end;
+        }
         return go;
     }
 
 private:
+    void reportPortal() const
+    {
+        sdvShape* portal = meshManager ? meshManager->get("portalalugly01") : nullptr;
+        if (!portal)
+            return;
+        const Ogre::Vector4* nearest = nullptr;
+        for (const Ogre::Vector4& p : portal->renderPositions)
+            if (!nearest || std::hypot(p.x, p.z) < std::hypot(nearest->x, nearest->z))
+                nearest = &p;
+        if (!nearest)
+            return;
+        std::printf("\nPORTAL AT %.4f %.4f\n", nearest->x, nearest->z);
+        std::fflush(stdout);
+    }
+
     void count(Clock::time_point start, Clock::time_point end)
     {
         if (frames_ < 0) { // the first measured frame only starts the clock
@@ -104,6 +131,7 @@ private:
 
     ProbeOptions options_;
     bool built_ = false;
+    Clock::time_point reported_;
     int frames_ = -1;
     double work_ = 0;
     Clock::time_point since_;
@@ -137,8 +165,10 @@ int main(int argc, char** argv)
             options.stats = true;
         else if (std::strcmp(argv[i], "--skip-pipeline") == 0)
             options.skipPipeline = true;
+        else if (std::strcmp(argv[i], "--portal-report") == 0)
+            options.portalReport = true;
         else {
-            std::fprintf(stderr, "usage: %s [--calm] [--stats] [--skip-pipeline]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report]\n", argv[0]);
             return 2;
         }
     }
