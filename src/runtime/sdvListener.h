@@ -20,8 +20,8 @@
 //   worldTeardown.cpp   removing a world before the next is built
 //   buttonPanel.cpp     the button panel's actions
 //   hyperRover.cpp      the rover of the helicopter view
-//   worldHooks.cpp      what later work fills: render hooks, minimap,
-//                       footprint map
+//   footprintMap.cpp    the minimap's footprint polygons and compass markers
+//   worldHooks.cpp      what later work fills: render hooks, minimap
 
 #include "app/ExampleFrameListener.h"
 #include "geometry/PlimoVector4.h"
@@ -424,6 +424,8 @@ public:
     Ogre::SceneNode* miniRoseNode = nullptr;
     sdvShape* compassMarkerA = nullptr;
     sdvShape* compassMarkerB = nullptr;
+    // The footprint map's polygons and the two markers, while in the mesh manager.
+    std::vector<sdvShape*> footprintShapes;
 
     // The rover: it exists while its camera shape does.
     sdvExternal* roverShape = nullptr;

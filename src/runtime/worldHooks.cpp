@@ -1,5 +1,5 @@
-// The operations that later work fills in: the render hooks of the minimap,
-// the minimap and the footprint map.
+// The operations that later work fills in: the render hooks of the minimap
+// and the minimap.
 
 #include "runtime/sdvListener.h"
 
@@ -7,4 +7,3 @@ void sdvListener::preRenderTargetUpdate(const Ogre::RenderTargetEvent&) {}
 void sdvListener::postRenderTargetUpdate(const Ogre::RenderTargetEvent&) {}
 void sdvListener::renderQueueStarted(Ogre::uint8, const Ogre::String&, bool&) {}
 void sdvListener::createGoogleMapa() {}
-void sdvListener::createPolyMapa() {}

@@ -3,6 +3,7 @@
 // transforms go; the sky, the rain, the title scene and the Klein ball stay.
 
 #include "runtime/sdvListener.h"
+#include "runtime/shapeRemoval.h"
 
 #include "geometry/sdvMainGlobals.h"
 #include "gui/Button.h"
@@ -19,9 +20,9 @@ namespace {
 
 const char* const kMeshGroup = "Custom";
 
-// Destroys the shape's own node and entity once, then its mesh when the
-// engine still holds it.
-void removeEngineObjects(sdvShape& shape, Ogre::SceneManager* sceneManager)
+} // namespace
+
+void removeShapeEngineObjects(sdvShape& shape, Ogre::SceneManager* sceneManager)
 {
     shape.destroy(sceneManager);
     auto& meshes = Ogre::MeshManager::getSingleton();
@@ -32,8 +33,6 @@ void removeEngineObjects(sdvShape& shape, Ogre::SceneManager* sceneManager)
     shape.vertexBuffer.reset();
     shape.subMesh = nullptr;
 }
-
-} // namespace
 
 void sdvListener::intelligentDestroyAll()
 {
@@ -50,9 +49,9 @@ void sdvListener::intelligentDestroyAll()
     groundShape = nullptr;
     meshManager->delPtoControlAll();
     for (sdvShape* shape : meshManager->shapes)
-        removeEngineObjects(*shape, sceneManager);
+        removeShapeEngineObjects(*shape, sceneManager);
     if (roverCamShape)
-        removeEngineObjects(*roverCamShape, sceneManager);
+        removeShapeEngineObjects(*roverCamShape, sceneManager);
     log.logMessage("INT DESTROY 02");
     sceneManager->destroyAllManualObjects();
     meshManager->destroyAll(sceneManager);
@@ -61,6 +60,7 @@ void sdvListener::intelligentDestroyAll()
         roverCamShape = nullptr;
         roverShapes.clear();
     }
+    footprintShapes.clear(); // removed with the others
     sdvMainGlobals::Instance()->worldTrs->delTrs();
     log.logMessage("INT DESTROY 04");
 }

@@ -160,7 +160,12 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
     EXPECT_LT(index("endoftheworldPort36"), index("movingpromoter01Trua"));
     EXPECT_LT(index("movingpromoter01Trua"), index("ptoControlAuto00TESTITruaDer-60--60"));
     EXPECT_LT(index("ptoControlAuto00TESTITruaDer40-40"), index("anunciopost1"));
-    EXPECT_EQ(static_cast<std::size_t>(index("truaFloorChido")), meshManager->names.size() - 1);
+    // The ground disc is the builder's last shape; the footprint map of the
+    // next world frame follows it, its two compass markers last.
+    const auto firstFootprint = std::find_if(meshManager->names.begin(), meshManager->names.end(),
+                                             [](const std::string& n) { return n.rfind("mapa0101-", 0) == 0; });
+    EXPECT_EQ(index("truaFloorChido") + 1, firstFootprint - meshManager->names.begin());
+    EXPECT_EQ(static_cast<std::size_t>(index("compassReference02")), meshManager->names.size() - 1);
     EXPECT_EQ(meshManager->get("endoftheworldPort24")->interactFile, "astray.txt");
     EXPECT_EQ(meshManager->get("endoftheworldPort36")->interactFile, "ombradistro.txt");
     EXPECT_EQ(index("endoftheworldPort25"), static_cast<long>(meshManager->names.size()));

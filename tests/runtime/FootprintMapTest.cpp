@@ -1,0 +1,128 @@
+// The footprint map on the headless engine: one polygon under each mapped
+// shape, named by the shape's index, green for shapes with an interaction
+// file; the ground disc skipped; the two compass markers; a rebuild over an
+// earlier map.
+
+#include "ListenerFixture.h"
+
+#include "shapes/kinds/sdvPolygon.h"
+#include "shapes/kinds/sdvPolygonFloor.h"
+#include "shapes/sdvExtrude.h"
+#include "shapes/sdvMeshManager.h"
+
+#include <OgreEntity.h>
+#include <OgreSceneManager.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FootprintMapTest : public ListenerTest {
+protected:
+    void SetUp() override
+    {
+        listener->buildsStartWorld = false;
+        reachWorld();
+    }
+    sdvExtrude* block(const std::string& name, double x, double baseY, const char* interactFile)
+    {
+        auto* b = new sdvExtrude(name, 'y', 0, 0, 0, 10);
+        b->setBaseManually({PlimoVector4(x, baseY, -0.5), PlimoVector4(x + 1, baseY, -0.5),
+                            PlimoVector4(x + 1, baseY, 0.5), PlimoVector4(x, baseY, 0.5)});
+        b->setHeight(3);
+        b->setDelta(1);
+        b->setMat("Sondravela/colugn2");
+        if (interactFile)
+            b->setInteractFile(interactFile);
+        b->create();
+        b->draw(meshManager->node, scene());
+        meshManager->add(b, name, true);
+        return b;
+    }
+    void ground()
+    {
+        auto* g = new sdvPolygonFloor("testGround", 'y', 0, 0, 0, 10);
+        std::vector<PlimoVector4> disc{PlimoVector4(0, 0, 0)};
+        for (int i = 0; i <= 8; ++i)
+            disc.push_back(PlimoVector4(5 * std::cos(i * M_PI / 4), 0, 5 * std::sin(i * M_PI / 4)));
+        for (std::size_t i = 0; i < disc.size(); ++i)
+            g->texCoords.push_back(Ogre::Vector2(0, 0));
+        g->setBaseManually(disc);
+        g->setMat("Sondravela/colugn2");
+        g->create();
+        g->draw(meshManager->node, scene());
+        meshManager->add(g, "testGround", true);
+    }
+    // The shape's index in the mesh manager's list (after the map is built).
+    std::size_t indexOf(sdvShape* shape)
+    {
+        return static_cast<std::size_t>(std::find(meshManager->shapes.begin(), meshManager->shapes.end(), shape) -
+                                        meshManager->shapes.begin());
+    }
+    sdvPolygon* footprint(std::size_t i) { return dynamic_cast<sdvPolygon*>(meshManager->get("mapa0101-" + std::to_string(i))); }
+    std::size_t named(const std::string& name)
+    {
+        std::size_t n = 0;
+        for (const std::string& s : meshManager->names)
+            n += s == name;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(FootprintMapTest, OneFootprintPerShapeNamedByItsIndexGreenForInteractiveOnes)
+{
+    sdvShape* portal = block("fpPortal", 2, 0, "portal.txt");
+    ground();
+    block("fpPlain", 4, 0, nullptr);
+    listener->createPolyMapa();
+    const std::size_t first = indexOf(portal);
+
+    ASSERT_NE(footprint(first), nullptr);
+    EXPECT_EQ(footprint(first)->mat, "Sondravela/todoverde") << "an interactive shape";
+    EXPECT_EQ(footprint(first + 1), nullptr) << "the ground disc gets none, and leaves a gap";
+    ASSERT_NE(footprint(first + 2), nullptr);
+    EXPECT_EQ(footprint(first + 2)->mat, "Sondravela/todonegro") << "a shape without interaction";
+    ASSERT_NE(footprint(first)->entity, nullptr);
+    EXPECT_EQ(footprint(first)->entity->getVisibilityFlags(), 2u) << "seen by the minimap camera only";
+    EXPECT_EQ(footprint(first)->entity->getName().rfind("mapa0101-", 0), 0u);
+    ASSERT_NE(listener->compassMarkerA, nullptr);
+    ASSERT_NE(listener->compassMarkerB, nullptr);
+    EXPECT_EQ(listener->compassMarkerA, meshManager->get("compassReference01"));
+    EXPECT_EQ(listener->compassMarkerB, meshManager->get("compassReference02"));
+}
+
+TEST_F(FootprintMapTest, TheFanCentreIsTheBaseRingsCentroidAtItsOwnHeight)
+{
+    sdvExtrude* raised = block("fpRaised", 2, 0.5, nullptr);
+    listener->createPolyMapa();
+    const std::size_t first = indexOf(raised);
+    sdvPolygon* f = footprint(first);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->basePolygon.size(), 5u);
+    PlimoVector4 sum(0, 0, 0, 1);
+    for (int k = 0; k < 4; ++k) {
+        const PlimoVector4 v = raised->vertices()[k].divideW();
+        EXPECT_NEAR(static_cast<double>(f->basePolygon[k + 1].y), static_cast<double>(v.y), 1e-12);
+        sum.x += v.x, sum.y += v.y, sum.z += v.z;
+    }
+    EXPECT_NEAR(static_cast<double>(f->basePolygon[0].x), static_cast<double>(sum.x / 4), 1e-9);
+    EXPECT_NEAR(static_cast<double>(f->basePolygon[0].y), static_cast<double>(sum.y / 4), 1e-9);
+    EXPECT_GT(static_cast<double>(f->basePolygon[0].y), 0) << "not flattened onto the ground plane";
+}
+
+TEST_F(FootprintMapTest, ARebuildOverAnEarlierMapReplacesIt)
+{
+    sdvShape* portal = block("fpPortal", 2, 0, "portal.txt");
+    listener->createPolyMapa();
+    ASSERT_NO_THROW(listener->createPolyMapa());
+    const std::size_t first = indexOf(portal);
+    EXPECT_EQ(named("mapa0101-" + std::to_string(first)), 1u);
+    EXPECT_EQ(named("compassReference01"), 1u);
+    EXPECT_EQ(named("compassReference02"), 1u);
+    EXPECT_TRUE(scene()->hasEntity(listener->compassMarkerA->entity->getName()));
+}
