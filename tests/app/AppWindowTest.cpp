@@ -307,14 +307,23 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 60000)) << c.bundle;
         // Enter once the options menu is drawn.
         shotShowing(x, artefactDir() + "/" + c.bundle + "-menu.png", kGrey[0], kGrey[1], kGrey[2], 0.02);
-        ASSERT_TRUE(pressKey(x, "Return")) << c.bundle;
+        // Return, pressed again until the menu takes it (a loaded machine may
+        // draw the menu before it reads keys).
         int status = -1;
+        bool taken = false;
+        for (int i = 0; i < 8 && !taken; ++i) {
+            ASSERT_TRUE(pressKey(x, "Return")) << c.bundle;
+            if (c.status == 0)
+                taken = waitForText(options.stdoutPath, "FOVY->", 10000);
+            else
+                taken = (status = program.wait(std::chrono::seconds(10))) != -1;
+        }
         if (c.status == 0) {
             ASSERT_TRUE(waitForText(options.stdoutPath, "FOVY->", 60000)) << c.bundle;
             // The first world frame builds the start world; keys are read once it stands.
             ASSERT_TRUE(waitForText(options.stdoutPath, "\nINDIALOG\nREAD\nSHOWN", 120000)) << c.bundle;
             ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
-        } else {
+        } else if (status == -1) {
             status = program.wait(std::chrono::seconds(60));
         }
         EXPECT_EQ(status, c.status) << c.bundle;
