@@ -269,8 +269,9 @@ TEST_P(EachBuilder, RegistersItsFamiliesInOrderWithoutMovingTheWorld)
             for (const PlimoVector4& v : s->vertices()) {
                 const PlimoVector4 p = v.divideW();
                 ASSERT_TRUE(std::isfinite(static_cast<double>(p.x + p.y + p.z))) << n;
-                if (!outsideByItsBase(n) && n != "anuncioSalut")
+                if (!outsideByItsBase(n) && n != "anuncioSalut") {
                     ASSERT_LT(p.x * p.x + p.y * p.y + p.z * p.z, 1) << n;
+                }
             }
         }
 }
@@ -432,10 +433,11 @@ TEST_F(UglyWorld, UglyBuildsTheWholeWorld)
             const PlimoVector4 p = vs[k].divideW();
             const long double r2 = p.x * p.x + p.y * p.y + p.z * p.z;
             ASSERT_TRUE(std::isfinite(static_cast<double>(r2))) << shape->name;
-            if (disc && k > 0)
+            if (disc && k > 0) {
                 ASSERT_NEAR(static_cast<double>(r2), 1, 1e-6) << shape->name;
-            else if (!outsideByItsBase(shape->name))
+            } else if (!outsideByItsBase(shape->name)) {
                 ASSERT_LT(r2, 1) << shape->name << " vertex " << k;
+            }
         }
     }
 
