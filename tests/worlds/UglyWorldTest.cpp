@@ -215,7 +215,8 @@ PlimoVector4 footCentre(sdvShape* shape)
 }
 
 // Base polygons are converted to the Klein model axis by axis: the third row
-// of houses (z to -27·mu with x to -10·mu) has base corners outside the ball.
+// of houses (z to -27·mu with x to -10·mu) has base corners outside the ball,
+// and so has the unused advert's board (x to 20.2·mu with z to -11·mu).
 bool outsideByItsBase(const std::string& name)
 {
     return name.rfind("jausrow1-1", 0) == 0 && name.back() == '2';
