@@ -490,7 +490,9 @@ TEST_F(UglyWorld, TwoBuildsAfterOtherWorldsAreIdentical)
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const std::vector<PlimoVector4>& again = meshManager->shapes[i]->vertices();
         ASSERT_EQ(again.size(), vertices[i].size()) << first[i];
-        for (std::size_t k = 0; k < again.size(); ++k)
-            ASSERT_EQ(again[k].divideW().x, vertices[i][k].divideW().x) << first[i];
+        for (std::size_t k = 0; k < again.size(); ++k) {
+            const PlimoVector4 a = again[k].divideW(), b = vertices[i][k].divideW();
+            ASSERT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << first[i] << " vertex " << k;
+        }
     }
 }
