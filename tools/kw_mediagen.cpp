@@ -257,6 +257,49 @@ Rgb roofTiles(std::uint32_t x, std::uint32_t y)
     return shade(120 + static_cast<int>(100 * arch * (1 - (y % 12) / 16.0)));
 }
 
+
+// A 5 x 7 lettering for the portal signs: the letters the signs use.
+struct Glyph {
+    char letter;
+    const char* rows[7];
+};
+const Glyph kGlyphs[] = {
+    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+};
+
+bool glyphInk(char letter, int column, int row)
+{
+    for (const Glyph& g : kGlyphs)
+        if (g.letter == letter)
+            return g.rows[row][column] == '#';
+    return false;
+}
+
+// A portal sign: the word in dark capitals across the middle of a light
+// panel with a dark rim, one cell of blank between letters.
+Rgba signPanel(float u, float v, const char* word, Rgba ink)
+{
+    if (u < 0.04f || u > 0.96f || v < 0.04f || v > 0.96f)
+        return ink;
+    const int letters = static_cast<int>(std::char_traits<char>::length(word));
+    const int cells = letters * 6 - 1;
+    const float cell = 0.84f / cells;
+    const float left = 0.08f, top = 0.5f - 3.5f * cell;
+    const int column = static_cast<int>(std::floor((u - left) / cell));
+    const int row = static_cast<int>(std::floor((v - top) / cell));
+    if (column >= 0 && column < cells && row >= 0 && row < 7 && column % 6 < 5 &&
+        glyphInk(word[column / 6], column % 6, row))
+        return ink;
+    return {235, 230, 215, 255};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -298,6 +341,10 @@ int main(int argc, char** argv)
             writeTexture(out + "/kwFacadePanel.png", 128, facadePanel);
             writeTexture(out + "/kwFacadeColumn.png", 128, facadeColumn);
             writeTexture(out + "/kwRoofTiles.png", 128, roofTiles);
+            writeRgbaTexture(out + "/kwSignOmbra.png", 256,
+                             [](float u, float v) { return signPanel(u, v, "OMBRA", {70, 30, 100, 255}); });
+            writeRgbaTexture(out + "/kwSignAstray.png", 256,
+                             [](float u, float v) { return signPanel(u, v, "ASTRAY", {30, 60, 130, 255}); });
             writeMeshes(out);
         }
         delete log;

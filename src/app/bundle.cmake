@@ -61,7 +61,8 @@ set(KW_GENERATED_NAMES kwFloorTiles.png kwCubeGrid.png kwWhite.png)
 set(KW_GENERATED_PLACES mediaSondravela/textures mediaSondravela/textures mediaBeforeStart)
 set(KW_WORLD_TEXTURES kwPlain.png kwPointer.png kwQuestionPointer.png kwRoverFrame.png kwCamaroFrame.png
   kwManual.png kwHelp.png kwRose.png
-  kwFacadeStone.png kwFacadeBrick.png kwFacadeWindows.png kwFacadePanel.png kwFacadeColumn.png kwRoofTiles.png)
+  kwFacadeStone.png kwFacadeBrick.png kwFacadeWindows.png kwFacadePanel.png kwFacadeColumn.png kwRoofTiles.png
+  kwSignOmbra.png kwSignAstray.png)
 foreach(i RANGE 7)
   list(APPEND KW_WORLD_TEXTURES kwLoader_${i}.png)
 endforeach()

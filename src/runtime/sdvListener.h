@@ -215,6 +215,7 @@ public:
         Ogre::Vector3 rainNodePosition = Ogre::Vector3::ZERO;
         bool rainBeforeSky = false;  // the later worlds: rain, then sky; the start world: sky, then rain
         bool rainLineAfterName = false; // the Ombra world prints "1psys1" right after the world name
+        bool fog = true; // false: the fog stays as it was
         Ogre::FogMode fogMode = Ogre::FOG_LINEAR;
         Ogre::ColourValue fogColour = Ogre::ColourValue(0.5f, 0.5f, 0.5f, 1);
         float fogDensity = 0, fogStart = 100, fogEnd = 5000;
@@ -289,6 +290,27 @@ public:
     void createTruaStreet(std::vector<PlimoVector4> positions, int side);
     void createTruaUglyAnuncio();
     void truaOlde(); // empty; nothing calls it
+
+    // --- the Ugly world (src/worlds/ugly): the world builder and its block
+    // builders. The block builders place every shape by its own translation
+    // under the mu of the moment; none turns or moves the world. ---
+    void ugly();
+    void createStreet();
+    void createPerpStreet();
+    void createPerpStreetSinFaroles(); // the longer perpendicular street; nothing calls it
+    void createComplex();
+    void createComplexStreets(int n);   // one street of the complex, its centre line at z = -n·mu
+    void createComplexHouses();
+    void createExplanada();
+    void createNeubauten1();
+    void createNeubauten2(); // empty
+    void createSpires();
+    void createBuilding2();  // empty
+    void createBard();
+    void createBuilding();
+    void createExplodeBuild();
+    void createAnuncio();       // the advert on two posts; nothing calls it
+    void createTruaUglyBuild(); // a second exploding building; nothing calls it
 
     // --- shared fields ---
     Ogre::Degree mouseLookRate;

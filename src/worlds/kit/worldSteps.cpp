@@ -132,7 +132,8 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
         sky();
         rain();
     }
-    sceneManager->setFog(p.fogMode, p.fogColour, p.fogDensity, p.fogStart, p.fogEnd);
+    if (p.fog)
+        sceneManager->setFog(p.fogMode, p.fogColour, p.fogDensity, p.fogStart, p.fogEnd);
     if (p.loaderAfterFog)
         updateLoader();
     if (p.flashes) {
