@@ -116,8 +116,8 @@ TEST_F(Districts, OnlyTheZOfTheFourthPositionIsRead)
     listener->opera(H, 0, 1);
     listener->opera(other, 0, 2);
     for (std::size_t i = 0; i < 18; ++i) {
-        const auto& a = meshManager->shapes[i]->currentVertices;
-        const auto& b = meshManager->shapes[18 + i]->currentVertices;
+        const auto& a = meshManager->shapes[i]->vertices();
+        const auto& b = meshManager->shapes[18 + i]->vertices();
         ASSERT_EQ(a.size(), b.size());
         for (std::size_t k = 0; k < a.size(); ++k)
             ASSERT_NEAR(static_cast<double>(a[k].x), static_cast<double>(b[k].x), 1e-9) << i;
@@ -173,8 +173,7 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
     // Every vertex finite and strictly inside the Klein ball, the disc's rim on it.
     for (sdvShape* shape : meshManager->shapes) {
         const bool disc = shape == static_cast<sdvShape*>(listener->groundShape);
-        const std::vector<PlimoVector4>& vs = shape->restVertices.empty() ? shape->currentVertices
-                                                                           : shape->restVertices;
+        const std::vector<PlimoVector4>& vs = shape->restVertices.empty() ? shape->vertices() : shape->restVertices;
         for (std::size_t k = 0; k < vs.size(); ++k) {
             const PlimoVector4 p = vs[k].divideW();
             const long double r2 = p.x * p.x + p.y * p.y + p.z * p.z;
@@ -192,8 +191,7 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
     EXPECT_EQ(meshManager->controlShapes.front()->name, "ptoControlAuto00TESTITruaDer-60--60");
     for (std::size_t i = 0; i < 36; ++i) {
         sdvShape* marker = meshManager->controlShapes[i];
-        const std::vector<PlimoVector4>& vs = marker->restVertices.empty() ? marker->currentVertices
-                                                                             : marker->restVertices;
+        const std::vector<PlimoVector4>& vs = marker->restVertices.empty() ? marker->vertices() : marker->restVertices;
         const PlimoVector4 at = (meshManager->viewSnapshots[i] * vs.front()).divideW();
         // In world units: the later single-precision turns (the billboard's 326
         // degrees), amplified by boosts of up to 20 units, leave millimetres.

@@ -53,7 +53,7 @@ void sdvListener::kitRegister(sdvShape* shape)
 void sdvListener::countMovedPoints()
 {
     for (const sdvShape* shape : meshManager->shapes)
-        kitPointsMoved += static_cast<long>(shape->currentVertices.size());
+        kitPointsMoved += static_cast<long>(shape->vertices().size());
 }
 
 void sdvListener::kitTurn(long double degrees)
