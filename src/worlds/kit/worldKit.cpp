@@ -52,7 +52,7 @@ void sdvListener::kitRegister(sdvShape* shape)
 
 void sdvListener::countMovedPoints()
 {
-    for (const sdvShape* shape : meshManager->shapes)
+    for (sdvShape* shape : meshManager->shapes)
         kitPointsMoved += static_cast<long>(shape->vertices().size());
 }
 
