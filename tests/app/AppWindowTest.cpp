@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -106,14 +108,23 @@ bool pressKey(const XvfbSession& x, const std::string& key)
 
 // Holds a key down in the program's window until the program ends (keys the
 // world frame polls act while they are down), then lets it go.
-// The key is pressed again every two seconds, focus first: on a loaded
-// machine a press can reach the window before it takes the focus.
+// The key is pressed again every two seconds, pointer and focus first, on
+// every window of the program's name: on a loaded machine a press can reach
+// the window before it takes the focus.
 bool holdKeyUntilExit(const XvfbSession& x, const std::string& key, Process& program, int& status)
 {
     bool pressed = false;
     status = -1;
     for (int attempt = 0; attempt < 30 && status == -1; ++attempt) {
-        pressed = x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", key}) == 0 || pressed;
+        std::string ids;
+        x.xdotool({"search", "--name", kWindowName}, &ids);
+        std::istringstream lines(ids);
+        for (std::string id; std::getline(lines, id);) {
+            if (id.empty())
+                continue;
+            x.xdotool({"mousemove", "--window", id, "100", "100"});
+            pressed = x.xdotool({"windowfocus", "--sync", id, "keydown", key}) == 0 || pressed;
+        }
         status = program.wait(std::chrono::seconds(2));
     }
     x.xdotool({"keyup", key});
