@@ -17,13 +17,12 @@
 //                    along +x), so that a test can steer to it with keys
 // It prints "START WORLD BUILT" once the world stands.
 
+#include "app/reportedRun.h"
 #include "app/sdvApp.h"
-#include "platform/bundleFiles.h"
 #include "runtime/sdvListener.h"
 #include "shapes/sdvMeshManager.h"
 #include "shapes/sdvShape.h"
 
-#include <OgreException.h>
 #include <OgreParticleSystem.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -172,17 +171,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    int status = 0;
-    try {
+    return reportedRun([&] {
         TruaProbeApp app(options);
-        status = app.go() ? 0 : 1;
-    } catch (const BundleError& e) {
-        std::fprintf(stderr, "KleinWalk: %s\n", e.what());
-        status = 1;
-    } catch (const Ogre::Exception& e) {
-        std::fprintf(stderr, "An exception has occured: %s\n", e.getFullDescription().c_str());
-        status = 1;
-    }
-    std::fflush(stdout);
-    return status;
+        return app.go();
+    });
 }

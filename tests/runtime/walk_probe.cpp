@@ -2,14 +2,13 @@
 // disc and a few green blocks ahead, built right after the first world frame
 // (the start world is empty on this branch). Otherwise the program as it is.
 
+#include "app/reportedRun.h"
 #include "app/sdvApp.h"
-#include "platform/bundleFiles.h"
 #include "runtime/sdvListener.h"
 #include "shapes/kinds/sdvPolygonFloor.h"
 #include "shapes/sdvExtrude.h"
 #include "shapes/sdvMeshManager.h"
 
-#include <OgreException.h>
 #include <OgreRoot.h>
 
 #include <cmath>
@@ -86,17 +85,8 @@ protected:
 
 int main(int, char**)
 {
-    int status = 0;
-    try {
+    return reportedRun([] {
         ProbeApp app;
-        status = app.go() ? 0 : 1;
-    } catch (const BundleError& e) {
-        std::fprintf(stderr, "KleinWalk: %s\n", e.what());
-        status = 1;
-    } catch (const Ogre::Exception& e) {
-        std::fprintf(stderr, "An exception has occured: %s\n", e.getFullDescription().c_str());
-        status = 1;
-    }
-    std::fflush(stdout);
-    return status;
+        return app.go();
+    });
 }
