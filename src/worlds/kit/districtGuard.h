@@ -11,8 +11,7 @@ inline bool districtPositionsOk(const std::vector<PlimoVector4>& positions, cons
 {
     if (positions.size() >= 4)
         return true;
-    std::printf("%s: %zu positions given, 4 needed (positions[3].z places the district): nothing built\n", builder,
-                positions.size());
+    std::printf("\n%s: needs at least four positions, got %zu: nothing built\n", builder, positions.size());
     std::fflush(stdout);
     return false;
 }

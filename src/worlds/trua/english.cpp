@@ -4,7 +4,8 @@
 
 #include "runtime/sdvListener.h"
 #include "shapes/sdvExtrude.h"
-#include "worlds/trua/quarterRecipe.h"
+#include "worlds/kit/districtGuard.h"
+#include "worlds/trua/axisExchange.h"
 
 namespace {
 
@@ -39,10 +40,9 @@ const EnglishBlock kBlocks[] = {
 
 void sdvListener::english(std::vector<PlimoVector4> positions, long double angle, int id)
 {
-    using namespace quarterRecipe;
     // The quarter's distance is read from positions[3]: fewer than four
     // points would read past the list.
-    if (!hasFourthPoint(positions, "english"))
+    if (!districtPositionsOk(positions, "english"))
         return;
 
     std::vector<PlimoVector4> base;
@@ -55,15 +55,14 @@ void sdvListener::english(std::vector<PlimoVector4> positions, long double angle
             positions[3].z *= 0.6; // once, in this copy only
         first = false;
 
-        sdvExtrude* shape = makeExtrusion<sdvExtrude>(formatName(block.name, id), "Sondravela/english01",
-                                                      block.height, 1, base, false, 1);
-        settle(shape);
-        turnWorld(*this, angle);
+        sdvExtrude* shape = kitPrism(new sdvExtrude(kitName(block.name, id), 'y', 0.5L, 1, 1, 10.0L),
+                                     "Sondravela/english01", block.height, base, false, 1, true, true);
+        kitTurn(angle);
         if (id == 2)
             shape->originRotate(PlimoVector4(0, 1, 0), -15);
         shape->translate(PlimoVector4(0, 0, 4 * positions[3].z), "yxz");
-        drawAndRegister(*this, shape);
-        turnWorld(*this, -angle);
+        kitRegister(shape);
+        kitTurn(-angle);
         base.clear();
     }
 }

@@ -6,7 +6,8 @@
 
 #include "runtime/sdvListener.h"
 #include "shapes/sdvExtrude.h"
-#include "worlds/trua/quarterRecipe.h"
+#include "worlds/kit/districtGuard.h"
+#include "worlds/trua/axisExchange.h"
 
 #include <iostream>
 
@@ -37,12 +38,11 @@ const GothicBlock kBlocks[] = {
 
 void sdvListener::gothic(std::vector<PlimoVector4> positions, long double angle, int id)
 {
-    using namespace quarterRecipe;
     // Every shape reads positions[3].z: with fewer than four points nothing is
     // built, but the world turn by +angle that the builder leaves is still
     // made, so that the caller's turn back at the end of its sector holds.
-    if (!hasFourthPoint(positions, "gothic")) {
-        turnWorld(*this, angle);
+    if (!districtPositionsOk(positions, "gothic")) {
+        kitTurn(angle);
         return;
     }
     const PlimoVector4 shift(0, 0, 4 * positions[3].z);
@@ -54,15 +54,16 @@ void sdvListener::gothic(std::vector<PlimoVector4> positions, long double angle,
     exchangeAxes(grille);
 
     sdvExtrude* reja =
-        makeExtrusion<sdvExtrude>(formatName("gothicReja%i", id), "Sondravela/catreja01", 7, 1, grille, true, 1);
+        kitPrism(new sdvExtrude(kitName("gothicReja%i", id), 'y', 0.5L, 1, 1, 10.0L), "Sondravela/catreja01", 7, grille,
+                 true, 1, false, false);
     reja->setOpCenter(PlimoVector4(0.1, 0.1, 0.1, 1), true);
     std::cout << "opcenter reja " << reja->opCenter << "\n";
     reja->translate(PlimoVector4(0, 0, 0), "yxz");
     std::cout << "\n\n\nopcenter reja " << reja->opCenter << "\n";
-    turnWorld(*this, angle);
+    kitTurn(angle);
     reja->translate(shift, "yxz");
-    drawAndRegister(*this, reja);
-    turnWorld(*this, -angle);
+    kitRegister(reja);
+    kitTurn(-angle);
 
     std::vector<PlimoVector4> block;
     for (const GothicBlock& b : kBlocks) {
@@ -70,15 +71,14 @@ void sdvListener::gothic(std::vector<PlimoVector4> positions, long double angle,
         for (const auto& c : b.corners)
             block.push_back(PlimoVector4(c[0], 0, c[1]));
         exchangeAxes(block);
-        sdvExtrude* shape =
-            makeExtrusion<sdvExtrude>(formatName(b.name, id), b.material, b.height, 1, block, true, b.texRepeat);
-        settle(shape);
-        turnWorld(*this, angle);
+        sdvExtrude* shape = kitPrism(new sdvExtrude(kitName(b.name, id), 'y', 0.5L, 1, 1, 10.0L), b.material,
+                                     b.height, block, true, b.texRepeat, true, true);
+        kitTurn(angle);
         shape->translate(shift, "yxz");
-        drawAndRegister(*this, shape);
-        turnWorld(*this, -angle);
+        kitRegister(shape);
+        kitTurn(-angle);
     }
     block.clear();
 
-    turnWorld(*this, angle); // left in place
+    kitTurn(angle); // left in place
 }

@@ -6,7 +6,8 @@
 
 #include "runtime/sdvListener.h"
 #include "shapes/kinds/sdvExplode.h"
-#include "worlds/trua/quarterRecipe.h"
+#include "worlds/kit/districtGuard.h"
+#include "worlds/trua/axisExchange.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ const double kFootprint[12][2] = {
 // One tower; questionFile empty for none.
 void htcTower(sdvListener& listener, long double angle, int id, const char* questionFile)
 {
-    using namespace quarterRecipe;
     std::vector<PlimoVector4> t;
     for (const auto& p : kFootprint)
         t.push_back(PlimoVector4(p[0], 0, p[1]));
@@ -34,16 +34,15 @@ void htcTower(sdvListener& listener, long double angle, int id, const char* ques
             p.z = 0.01;
     }
 
-    sdvExplode* tower =
-        makeExtrusion<sdvExplode>(formatName("HTC1%i", id), "Sondravela/HTC01", 100, 1, tPrime, true, 1);
+    auto* tower = new sdvExplode(sdvListener::kitName("HTC1%i", id), 'y', 0.5L, 1, 1, 10.0L);
+    listener.kitPrism(tower, "Sondravela/HTC01", 100, tPrime, true, 1, true, true);
     tower->questionFile = questionFile;
-    settle(tower);
     tower->originRotate(PlimoVector4(0, 1, 0), 30);
-    turnWorld(listener, angle);
+    listener.kitTurn(angle);
     const long double z = tPrime[2].z;
     tower->translate(PlimoVector4(0, 0, 8 * z + 8 * z), "yzx");
-    drawAndRegister(listener, tower);
-    turnWorld(listener, -angle);
+    listener.kitRegister(tower);
+    listener.kitTurn(-angle);
 }
 
 } // namespace

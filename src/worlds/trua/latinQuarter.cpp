@@ -5,7 +5,8 @@
 
 #include "runtime/sdvListener.h"
 #include "shapes/sdvExtrude.h"
-#include "worlds/trua/quarterRecipe.h"
+#include "worlds/kit/districtGuard.h"
+#include "worlds/trua/axisExchange.h"
 
 namespace {
 
@@ -35,10 +36,9 @@ const LatinBlock kBlocks[] = {
 
 void sdvListener::barrioLatino(std::vector<PlimoVector4> positions, long double angle, int id)
 {
-    using namespace quarterRecipe;
     // Every block reads positions[3].z: fewer than four points would read
     // past the list.
-    if (!hasFourthPoint(positions, "barrioLatino"))
+    if (!districtPositionsOk(positions, "barrioLatino"))
         return;
 
     std::vector<PlimoVector4> base;
@@ -47,13 +47,12 @@ void sdvListener::barrioLatino(std::vector<PlimoVector4> positions, long double 
             base.push_back(PlimoVector4(p[0], 0, p[1]));
         exchangeAxes(base);
 
-        sdvExtrude* shape =
-            makeExtrusion<sdvExtrude>(formatName(block.name, id), block.material, block.height, 1, base, false, 1);
-        settle(shape);
-        turnWorld(*this, angle);
+        sdvExtrude* shape = kitPrism(new sdvExtrude(kitName(block.name, id), 'y', 0.5L, 1, 1, 10.0L),
+                                     block.material, block.height, base, false, 1, true, true);
+        kitTurn(angle);
         shape->translate(PlimoVector4(0, 0, 4 * positions[3].z), "yxz");
-        drawAndRegister(*this, shape);
-        turnWorld(*this, -angle);
+        kitRegister(shape);
+        kitTurn(-angle);
         base.clear();
     }
 }
