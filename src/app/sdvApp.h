@@ -8,11 +8,19 @@ namespace Ogre {
 class SceneNode;
 }
 class sdvMeshManager;
+namespace kit {
+struct Scene;
+}
 
 class sdvApp : public ExampleApplication {
 public:
     sdvApp() = default;
     ~sdvApp() override = default;
+
+    // The early scene builders (src/early_scenes): each adds its shapes to the
+    // scene of the application's scene manager, "sdvNode" and mesh manager, at
+    // the mu in force. Nothing in the program calls them.
+    void createViewerRoom();
 
 protected:
     void createStartupListener() override;
@@ -21,6 +29,9 @@ protected:
 
     void createSdvMeshManager();
     void cameraSet();
+
+    // The scene the early builders add to.
+    kit::Scene earlyScene() const;
 
     sdvMeshManager* mMeshManager = nullptr; // lives until exit
     Ogre::SceneNode* mShapeNode = nullptr;  // "sdvNode", carries every shape

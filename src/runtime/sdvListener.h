@@ -50,6 +50,9 @@ class Button;
 class GUI;
 class Window;
 }
+namespace kit {
+struct Scene;
+}
 class sdvExplode;
 class sdvExternal;
 class sdvExtrude;
@@ -236,6 +239,8 @@ public:
                          bool zeroTranslate, const char* interactFile = nullptr);
     // Shape recipe, steps 8 and 9: draw on the shape node, register under a copy of the name.
     void kitRegister(sdvShape* shape);
+    // The listener's scene, for the free recipe of worlds/kit/shapeRecipe.h.
+    kit::Scene kitScene() const;
     // Placement by world moves: recorded turn about (0, 1, 0) and recorded move.
     void kitTurn(long double degrees);
     void kitMove(const PlimoVector4& v);

@@ -8,6 +8,7 @@
 #include "shapes/sdvExtrude.h"
 #include "shapes/sdvMeshManager.h"
 #include "shapes/sdvShape.h"
+#include "worlds/kit/shapeRecipe.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -26,28 +27,17 @@ sdvExtrude* sdvListener::kitPrism(sdvExtrude* shape, const std::string& material
                                   const std::vector<PlimoVector4>& base, bool texPerFace, int texRepeat,
                                   bool centre, bool zeroTranslate, const char* interactFile)
 {
-    shape->setMat(material);
-    shape->setHeight(height);
-    shape->setDelta(1);
-    shape->setBaseManually(base);
-    shape->setTexPerFace(texPerFace);
-    shape->setTexRepeat(texRepeat);
-    if (interactFile) {
-        shape->setEntflag(8);
-        shape->setInteractFile(interactFile);
-    }
-    shape->create();
-    if (centre)
-        shape->setOpCenter(PlimoVector4(0, 0, 0), true);
-    if (zeroTranslate)
-        shape->translate(PlimoVector4(0, 0, 0), "yxz");
-    return shape;
+    return kit::prism(shape, material, height, base, texPerFace, texRepeat, centre, zeroTranslate, interactFile);
+}
+
+kit::Scene sdvListener::kitScene() const
+{
+    return kit::Scene{sceneManager, shapeRootNode, meshManager};
 }
 
 void sdvListener::kitRegister(sdvShape* shape)
 {
-    shape->draw(shapeRootNode, sceneManager);
-    meshManager->add(shape, std::string(shape->name), true);
+    kit::registerShape(kitScene(), shape);
 }
 
 void sdvListener::countMovedPoints()
@@ -58,14 +48,14 @@ void sdvListener::countMovedPoints()
 
 void sdvListener::kitTurn(long double degrees)
 {
-    meshManager->originRotateAll(PlimoVector4(0, 1, 0), degrees, true);
+    kit::turnWorld(kitScene(), degrees);
     ++kitTurnsRecorded;
     countMovedPoints();
 }
 
 void sdvListener::kitMove(const PlimoVector4& v)
 {
-    meshManager->moveAll(v, true);
+    kit::moveWorld(kitScene(), v);
     ++kitMovesRecorded;
     countMovedPoints();
 }
