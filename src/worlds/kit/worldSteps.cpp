@@ -13,12 +13,12 @@
 #include "shapes/kinds/sdvPolygonFloor.h"
 #include "shapes/sdvExtrude.h"
 #include "shapes/sdvMeshManager.h"
+#include "worlds/kit/particleTemplates.h"
 
 #include <OgreCamera.h>
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreParticleSystem.h>
-#include <OgreParticleEmitter.h>
 #include <OgreParticleSystemManager.h>
 #include <OgreRoot.h>
 #include <OgreQuaternion.h>
@@ -35,37 +35,6 @@ void printFlushed(const char* line)
 {
     std::fputs(line, stdout);
     std::fflush(stdout);
-}
-
-// The start world's rain, "sdv/truaLluvia": long thin drops falling from a wide
-// box. Defined once, only on an initialised engine with the particle plugin
-// (the box emitter and the billboard renderer).
-void defineWorldParticleTemplates()
-{
-    auto* particles = Ogre::ParticleSystemManager::getSingletonPtr();
-    if (!particles || !Ogre::Root::getSingleton().isInitialised() || particles->getTemplate("sdv/truaLluvia"))
-        return;
-    bool box = false;
-    for (auto it = particles->getEmitterFactoryIterator(); it.hasMoreElements(); it.moveNext())
-        box = box || it.peekNextKey() == "Box";
-    if (!box)
-        return;
-    Ogre::ParticleSystem* rain = particles->createTemplate(
-        "sdv/truaLluvia", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
-    rain->setMaterialName("sdv/lluviaDrop");
-    rain->setDefaultDimensions(1.5f, 25);
-    rain->setCullIndividually(false);
-    rain->setParticleQuota(2500);
-    rain->setParameter("billboard_type", "oriented_self");
-    Ogre::ParticleEmitter* emitter = rain->addEmitter("Box");
-    emitter->setAngle(Ogre::Degree(0));
-    emitter->setEmissionRate(400);
-    emitter->setTimeToLive(5);
-    emitter->setDirection(Ogre::Vector3::NEGATIVE_UNIT_Y);
-    emitter->setParticleVelocity(250);
-    emitter->setParameter("width", "1600");
-    emitter->setParameter("height", "1600");
-    emitter->setParameter("depth", "20");
 }
 
 } // namespace
@@ -99,12 +68,8 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
             printFlushed("1psys1\n");
         if (sceneManager->hasParticleSystem(p.rainName))
             return;
-        // The world media's particle templates are made here: a particle
-        // script would not parse on the headless engine.
-        defineWorldParticleTemplates();
         // A missing template makes the engine throw: say so and go on without rain.
-        if (!Ogre::ParticleSystemManager::getSingletonPtr() ||
-            !Ogre::ParticleSystemManager::getSingleton().getTemplate(p.rainTemplate)) {
+        if (!kit::defineParticleTemplate(p.rainTemplate)) {
             std::printf("world prologue: no particle template \"%s\": no rain\n", p.rainTemplate.c_str());
             std::fflush(stdout);
             return;
