@@ -299,7 +299,7 @@ public:
     // --- the Ugly world (src/worlds/ugly): the world builder and its block
     // builders. The block builders place every shape by its own translation
     // under the mu of the moment; none turns or moves the world. ---
-    void ugly();
+    virtual void ugly(); // virtual so that a test probe can report the built world
     void createStreet();
     void createPerpStreet();
     void createPerpStreetSinFaroles(); // the longer perpendicular street; nothing calls it

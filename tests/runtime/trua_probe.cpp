@@ -15,7 +15,8 @@
 //                    "PORTAL AT <x> <z>": the billboard portal's drawn vertex
 //                    nearest the viewer, on the ground plane (the viewer looks
 //                    along +x), so that a test can steer to it with keys
-// It prints "START WORLD BUILT" once the world stands.
+// It prints "START WORLD BUILT" once the world stands, and "UGLY WORLD BUILT"
+// once the Ugly world does.
 
 #include "app/reportedRun.h"
 #include "app/sdvApp.h"
@@ -67,6 +68,15 @@ public:
         built_ = true;
         std::printf("\nSTART WORLD BUILT\n");
         std::fflush(stdout);
+    }
+
+    void ugly() override
+    {
+        sdvListener::ugly();
+        if (worldName == "ugly" && worldMenu == 0) {
+            std::printf("\nUGLY WORLD BUILT\n");
+            std::fflush(stdout);
+        }
     }
 
     bool updateOneFrame(const Ogre::FrameEvent& evt) override
