@@ -74,7 +74,7 @@ void StereoManager::StereoCameraListener::postViewportUpdate(const RenderTargetV
 
 void StereoManager::DeviceLostListener::eventOccurred(const String& eventName, const NameValuePairList*)
 {
-    if (eventName != "DeviceRestored" || !manager->compositorInstance)
+    if (eventName != "DeviceRestored" || !manager || !manager->compositorInstance)
         return;
     manager->shutdownListeners();
     manager->initListeners(manager->compositorInstance->getRenderTarget("Stereo/Left")->getViewport(0),
