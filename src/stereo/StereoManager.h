@@ -57,7 +57,8 @@ public:
     StereoManager& operator=(const StereoManager&) = delete;
 
     // Each init does nothing while a mode is active. A failing init raises an
-    // engine exception and leaves the manager as it was before the call.
+    // engine exception and undoes whatever of the set-up it had done, so the
+    // mode stays NONE.
     void init(Viewport* leftViewport, Viewport* rightViewport, StereoMode mode);
     // The mode and the other settings come from a settings file.
     void init(Viewport* leftViewport, Viewport* rightViewport, const String& fileName);

@@ -3,6 +3,7 @@
 #include "StereoFixture.h"
 
 #include <OgreCamera.h>
+#include <OgreCompositorManager.h>
 #include <OgreException.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -291,4 +292,21 @@ TEST_F(StereoTest, InversionSwapsTheEyesOfBothListeners)
     stereo->init(leftVp, rightVp, StereoManager::DUALOUTPUT);
     EXPECT_FALSE(stereo->leftCameraListener.isLeftEye);
     EXPECT_TRUE(stereo->rightCameraListener.isLeftEye);
+}
+
+TEST_F(StereoTest, AMissingCompositorIsReportedAndLeavesTheViewportAlone)
+{
+    try {
+        stereo->init(leftVp, nullptr, StereoManager::ANAGLYPH_RED_CYAN);
+        FAIL() << "init without the compositor succeeded";
+    } catch (const Ogre::InternalErrorException& e) {
+        EXPECT_EQ(e.getDescription(), "Cannot create compositor, missing StereoManager resources");
+        EXPECT_EQ(e.getSource(), "StereoManager::initCompositor");
+    }
+    EXPECT_EQ(stereo->stereoMode, StereoManager::NONE);
+    EXPECT_EQ(stereo->compositorInstance, nullptr);
+    EXPECT_FALSE(Ogre::CompositorManager::getSingleton().hasCompositorChain(leftVp));
+    EXPECT_FALSE(renderSystem.hasListener(&stereo->deviceLostListener));
+    EXPECT_TRUE(leftTarget->listeners.empty());
+    stereo->shutdown(); // nothing left to undo
 }
