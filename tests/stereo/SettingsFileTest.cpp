@@ -72,7 +72,7 @@ TEST_F(SettingsFileTest, TheCurrentModeIsWrittenAndAnUnknownOneAsNone)
     stereo->saveConfig(file);
     EXPECT_NE(readFile(file).find("\nStereo mode = DUALOUTPUT\n"), std::string::npos);
     stereo->shutdown();
-    stereo->stereoMode = static_cast<StereoManager::StereoMode>(9);
+    stereo->stereoMode = static_cast<StereoManager::StereoMode>(7); // no such mode
     stereo->saveConfig(file);
     EXPECT_NE(readFile(file).find("\nStereo mode = NONE # wrong enum value, defaults to NONE\n"), std::string::npos);
     stereo->stereoMode = StereoManager::NONE;
