@@ -10,10 +10,15 @@
 #include "shapes/kinds/sdvPolygonFloor.h"
 #include "shapes/sdvExtrude.h"
 #include "shapes/sdvMeshManager.h"
+#include "worlds/kit/particleTemplates.h"
 
 #include <OgreLog.h>
 #include <OgreLogManager.h>
+#include <OgreControllerManager.h>
+#include <OgreParticle.h>
 #include <OgreParticleSystem.h>
+#include <OgreParticleSystemManager.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 
 #include <algorithm>
@@ -306,6 +311,42 @@ TEST_F(AstrayWorld, TwoBuildsAreIdenticalWithoutTheRainsTemplate)
             const PlimoVector4 a = meshManager->shapes[i]->vertices()[k], b = vertices[i][k];
             ASSERT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << names[i] << " vertex " << k;
         }
+}
+
+// The rain's node stands hundreds of render units away; its drops fall
+// around the viewer, through the rooms (within ten render units of it), to
+// below the floor. The headless engine cannot make templates itself: the
+// particle plugin and renderer are set up and the template made as the
+// program makes it.
+TEST_F(AstrayWorld, TheRainFallsAroundTheViewer)
+{
+    Ogre::ControllerManager controllers; // the particle systems' time controllers
+    engine.root()->loadPlugin(KW_OGRE_PLUGIN_DIR "/Plugin_ParticleFX");
+    Ogre::ParticleSystemManager::getSingleton()._initialise(); // the billboard renderer
+    kit::makeAstrayRain(kit::createParticleTemplate("sdv/uglyLluvia"));
+    build();
+    ASSERT_TRUE(scene()->hasParticleSystem("astrayPsys1")) << printed;
+    Ogre::ParticleSystem* rain = scene()->getParticleSystem("astrayPsys1");
+    EXPECT_EQ(rain->getVisibilityFlags(), 1u);
+    EXPECT_EQ(scene()->getSceneNode("astrayPsysN1")->getPosition(), Ogre::Vector3(500, 60, 100));
+    scene()->getRootSceneNode()->_update(true, false);
+    for (int t = 0; t < 40; ++t)
+        rain->_update(0.1f);
+    ASSERT_GT(rain->getNumParticles(), 1000u);
+    float lowest = 100, highest = -100;
+    for (std::size_t i = 0; i < rain->getNumParticles(); ++i) {
+        const Ogre::Vector3 p = rain->getParticle(i)->mPosition;
+        ASSERT_LT(std::max(std::fabs(p.x), std::fabs(p.z)), 20) << "around the viewer";
+        lowest = std::min(lowest, p.y);
+        highest = std::max(highest, p.y);
+    }
+    EXPECT_GT(highest, 10) << "from above the rooms";
+    EXPECT_LT(lowest, -10) << "to below the floor";
+
+    // A second build keeps the rain it finds.
+    build();
+    EXPECT_EQ(scene()->getParticleSystem("astrayPsys1"), rain);
+    scene()->destroyParticleSystem(rain); // before its controller's manager goes
 }
 
 // While an intro is open the builder lays only the ground disc, at the scale
