@@ -179,7 +179,8 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
             options.script = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--script NAME]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--script NAME]\n",
+                         argv[0]);
             return 2;
         }
     }

@@ -195,7 +195,8 @@ TEST_F(AstrayWorld, AstrayBuildsTheLabyrinthAfterItsTeardown)
     for (std::size_t n = 0; n + 1 < meshManager->shapes.size(); ++n) {
         auto* s = dynamic_cast<sdvExtrude*>(meshManager->shapes[n]);
         ASSERT_NE(s, nullptr) << meshManager->names[n];
-        const bool level3Room = s->name.rfind("quorva2Room", 0) == 0 && std::count(s->name.begin(), s->name.end(), '-') == 3;
+        const bool level3Room =
+            s->name.rfind("quorva2Room", 0) == 0 && std::count(s->name.begin(), s->name.end(), '-') == 3;
         EXPECT_EQ(s->mat, level3Room ? "Sondravela/astrayDared02" : "Sondravela/astrayDared01") << s->name;
         EXPECT_EQ(s->height, 10) << s->name;
         EXPECT_EQ(s->basePolygon.size(), s->name[0] == 'D' ? 3u : 5u) << s->name;

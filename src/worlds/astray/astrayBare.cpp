@@ -115,7 +115,8 @@ void sdvListener::astraynoquorva()
                 createMusaRoom();
             outer(kitName("quorvaRoom31-%i", i), "Sondravela/dared03-complete", {72}, {}, {36, 0}, d31, "yxz");
             outer(kitName("quorvaRoom32-%i", i), "Sondravela/dared04-complete", {}, {72, 21.6L}, {18, s32}, d32, "yxz");
-            outer(kitName("quorvaRoom33-%i", i), "Sondravela/dared05-complete2", {}, {72, -21.6L}, {-18, -s32}, d32, "yxz");
+            outer(kitName("quorvaRoom33-%i", i), "Sondravela/dared05-complete2", {}, {72, -21.6L}, {-18, -s32}, d32,
+                  "yxz");
             kitTurn(-a);
         }
         a += 72;
