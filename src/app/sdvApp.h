@@ -21,6 +21,34 @@ public:
     // scene of the application's scene manager, "sdvNode" and mesh manager, at
     // the mu in force. Nothing in the program calls them.
     void createViewerRoom();
+    // Streets and houses.
+    void createStreet();
+    void createPerpStreet();
+    void createComplex();
+    void createComplexStreets(int n);
+    void createComplexHouses();
+    // The esplanade with its park of columns.
+    void createExplanada();
+    // Buildings; createNeubauten2 and createBuilding2 build nothing.
+    void createBuilding();
+    void createBuildingOld();
+    void createSpires();
+    void createExplodeBuild();
+    void createBard();
+    void createNeubauten1();
+    void createNeubauten2();
+    void createBuilding2();
+    // The advert board on two posts.
+    void createAnuncio();
+    // Plain engine objects under the root scene node: the hand-made floor
+    // mesh, the engine's plane, the base mesh, the compass rose, the sky with
+    // its light, shadows and fog; createSceneOld prints a test line.
+    void createSdvGround();
+    void createGround();
+    void createEasyGround();
+    void createCuatroVientos();
+    void createSky();
+    void createSceneOld();
 
 protected:
     void createStartupListener() override;

@@ -5,7 +5,25 @@
 #include "shapes/sdvMeshManager.h"
 #include "shapes/sdvShape.h"
 
+#include <cstdio>
+
 namespace kit {
+
+std::string formatName(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string name = formatNameV(format, args);
+    va_end(args);
+    return name;
+}
+
+std::string formatNameV(const char* format, va_list args)
+{
+    char buffer[256];
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    return buffer;
+}
 
 sdvExtrude* prism(sdvExtrude* shape, const std::string& material, int height, const std::vector<PlimoVector4>& base,
                   bool texPerFace, int texRepeat, bool centre, bool zeroTranslate, const char* interactFile)

@@ -7,6 +7,7 @@
 
 #include "geometry/PlimoVector4.h"
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct Scene {
     Ogre::SceneNode* shapeRoot = nullptr;
     sdvMeshManager* meshManager = nullptr;
 };
+
+// A shape name from a printf format ("%i", "%8i" and the like), cut at 255
+// characters.
+std::string formatName(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string formatNameV(const char* format, va_list args);
 
 // setMat, setHeight, setDelta(1), setBaseManually, setTexPerFace, setTexRepeat,
 // then for an interactive shape setEntflag(8) and setInteractFile; create;
