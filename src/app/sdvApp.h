@@ -21,6 +21,17 @@ public:
     // scene of the application's scene manager, "sdvNode" and mesh manager, at
     // the mu in force. Nothing in the program calls them.
     void createViewerRoom();
+    // A centre room and two rings of pentagonal rooms with carpets and portal
+    // pads; leaves the world turned by -36 degrees and moved along x.
+    void createFirstRoom();
+    void createMusaRoom(); // the muse room: nothing yet
+    // Sixteen heptagonal rooms in two rings.
+    void createTesselRooms();
+    // The entrance hub: its billboard, then six portal slabs in a row.
+    void createEntrance();
+    void createAnuncioEntrance();
+    // One square tower.
+    void createQuorvaBuild();
     // Streets and houses.
     void createStreet();
     void createPerpStreet();

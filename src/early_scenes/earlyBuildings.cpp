@@ -124,7 +124,7 @@ void sdvApp::createNeubauten1()
                                     PlimoVector4(-outline[k].x - 11 * mu, 0, outline[k].z + 17 * mu)};
         for (int side = 0; side < 2; ++side) {
             sdvAnySquareTube* shape = city::tube(
-                kit::formatName(side == 0 ? "ColNeubauten1%i" : "ColNeubauten2%i", static_cast<int>(k)), 'y', column);
+                kit::shapeName(side == 0 ? "ColNeubauten1%i" : "ColNeubauten2%i", static_cast<int>(k)), 'y', column);
             shape->translate(at[side], "yxz");
             kit::registerShape(earlyScene(), shape);
         }

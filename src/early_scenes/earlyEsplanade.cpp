@@ -34,7 +34,7 @@ void sdvApp::createExplanada()
     const PlimoVector4 strip[4] = {PlimoVector4(0, 0, 0), PlimoVector4(2 * mu, 0, 0),
                                    PlimoVector4(2 * mu, -0.3 * mu, 0), PlimoVector4(0, -0.3 * mu, 0)};
     for (int i = 0; i <= last; i += 2) {
-        sdvAnySquareTube* shape = city::tube(kit::formatName("theExplanada%8i", i), 'z',
+        sdvAnySquareTube* shape = city::tube(kit::shapeName("theExplanada%8i", i), 'z',
                                              {"Sondravela/pave-explanada", last, 10, false, strip, 0.5, 0});
         shape->translate(PlimoVector4(i * mu + ox, 0, oz), "yxz");
         kit::registerShape(earlyScene(), shape);

@@ -49,8 +49,8 @@ void sdvApp::createStreet()
     PlimoVector4 head[4];
     squareHead(head);
     city::lamps(
-        earlyScene(), at, [](int k) { return kit::formatName("Cube%i", k); },
-        [](int k) { return kit::formatName("Tuve%i", k); }, head, 3, "yzx", 2);
+        earlyScene(), at, [](int k) { return kit::shapeName("Cube%i", k); },
+        [](int k) { return kit::shapeName("Tuve%i", k); }, head, 3, "yzx", 2);
     const PlimoVector4 section[4] = {PlimoVector4(0, 0.2 * mu, 2 * mu), PlimoVector4(0, 0.2 * mu, -2 * mu),
                                      PlimoVector4(0, 0, -2 * mu), PlimoVector4(0, 0, 2 * mu)};
     pavements(earlyScene(), "pavement1", "pavement2", 'x', "Sondravela/pave3-2", 60, section,
@@ -70,8 +70,8 @@ void sdvApp::createPerpStreet()
     PlimoVector4 head[4];
     squareHead(head);
     city::lamps(
-        earlyScene(), at, [](int k) { return kit::formatName("CubePerp%i", k); },
-        [](int k) { return kit::formatName("TuvePerp%i", k); }, head, 3, "yxz", 2);
+        earlyScene(), at, [](int k) { return kit::shapeName("CubePerp%i", k); },
+        [](int k) { return kit::shapeName("TuvePerp%i", k); }, head, 3, "yxz", 2);
     const PlimoVector4 section[4] = {PlimoVector4(2 * mu, 0.1 * mu, 0), PlimoVector4(2 * mu, 0, 0),
                                      PlimoVector4(-2 * mu, 0, 0), PlimoVector4(-2 * mu, 0.1 * mu, 0)};
     pavements(earlyScene(), "pavementperp1", "pavementperp2", 'z', "Sondravela/pave3-2t", 50, section,
@@ -98,11 +98,11 @@ void sdvApp::createComplexStreets(int n)
     const PlimoVector4 head[4] = {PlimoVector4(-0.5 * mu, 4 * mu, -0.25 * mu), PlimoVector4(0, 4 * mu, -0.25 * mu),
                                   PlimoVector4(0.5 * mu, 4 * mu, -0.25 * mu), PlimoVector4(0, 4 * mu, 0.5 * mu)};
     city::lamps(
-        earlyScene(), at, [n](int k) { return kit::formatName("CubeCompl1%i%i", n, k); },
-        [n](int k) { return kit::formatName("TuveCompl1%i%i", n, k); }, head, 4, "yzx", 2);
+        earlyScene(), at, [n](int k) { return kit::shapeName("CubeCompl1%i%i", n, k); },
+        [n](int k) { return kit::shapeName("TuveCompl1%i%i", n, k); }, head, 4, "yzx", 2);
     const PlimoVector4 section[4] = {PlimoVector4(0, 0.2 * mu, mu), PlimoVector4(0, 0.2 * mu, -mu),
                                      PlimoVector4(0, 0, -mu), PlimoVector4(0, 0, mu)};
-    sdvAnySquareTube* pavement = city::tube(kit::formatName("pavementComp12-%i", n), 'x',
+    sdvAnySquareTube* pavement = city::tube(kit::shapeName("pavementComp12-%i", n), 'x',
                                             {"Sondravela/pave3-2", 60, 20, false, section, 0.5, 0});
     pavement->translate(PlimoVector4(-50 * wexmu::getmu(), 0, -n * wexmu::getmu()), "yzx");
     kit::registerShape(earlyScene(), pavement);

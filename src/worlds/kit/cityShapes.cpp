@@ -96,7 +96,7 @@ sdvExtrude* placedPrism(const kit::Scene& scene, const std::string& name, const 
 void house(const kit::Scene& scene, const std::vector<HousePart>& parts, int i, int j)
 {
     for (const HousePart& part : parts)
-        placedPrism(scene, kit::formatName(part.format, i, j), part.material, part.height, part.base, true,
+        placedPrism(scene, kit::shapeName(part.format, i, j), part.material, part.height, part.base, true,
                     part.texRepeat, PlimoVector4(-7 * i * wexmu::getmu(), 0, 0));
 }
 

@@ -11,13 +11,12 @@
 #include "worlds/kit/shapeRecipe.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 std::string sdvListener::kitName(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string name = kit::formatNameV(format, args);
+    std::string name = kit::shapeNameV(format, args);
     va_end(args);
     return name;
 }

@@ -1,0 +1,92 @@
+// Opens a real window, builds one early builder of the application on its
+// scene with the bundle's media and renders it from the origin, looking
+// along +x, until the given seconds pass:
+//   early_scene_probe <builder> [seconds [mu [pitch]]]
+// builder: createViewerRoom, createFirstRoom, createTesselRooms,
+// createEntrance or createQuorvaBuild; mu: the scale the builder finds in
+// force (0.5, the program's own at start, when not given); pitch: degrees
+// the camera looks up (negative: down) from +x, 0 when not given. Every frame
+// starts from the shapes as the builder left them, lowers them by the
+// program's eye height of 1.5·mu and projects them for rendering, as the
+// program's frame does (the view matrix left out). Prints "early scene ready <w> <h>"
+// once the first frame with the shapes is drawn. The application's log goes
+// into the test artefacts.
+
+#include "EarlyApp.h"
+#include "ProbeWindow.h"
+
+#include "geometry/hyperbolic.h"
+#include "shapes/sdvMeshManager.h"
+
+#include <Ogre.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+struct Builder {
+    const char* name;
+    void (sdvApp::*call)();
+};
+
+const Builder kBuilders[] = {{"createViewerRoom", &sdvApp::createViewerRoom},
+                             {"createFirstRoom", &sdvApp::createFirstRoom},
+                             {"createTesselRooms", &sdvApp::createTesselRooms},
+                             {"createEntrance", &sdvApp::createEntrance},
+                             {"createQuorvaBuild", &sdvApp::createQuorvaBuild}};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Builder* builder = nullptr;
+    for (const Builder& b : kBuilders)
+        if (argc > 1 && std::strcmp(argv[1], b.name) == 0)
+            builder = &b;
+    if (!builder) {
+        std::fprintf(stderr, "usage: %s <builder> [seconds]\n", argv[0]);
+        return 2;
+    }
+    const double seconds = argc > 2 ? std::atof(argv[2]) : 30.0;
+    if (argc > 3)
+        wexmu::setmu(std::strtold(argv[3], nullptr));
+    const float pitch = argc > 4 ? static_cast<float>(std::atof(argv[4])) : 0.0f;
+    try {
+        std::unique_ptr<EarlyApp> app = EarlyApp::make(KW_ARTEFACT_DIR "/early-scene-probe.app", KW_BUNDLE_DIR);
+        ProbeWindow probe("KleinWalk early scene probe", 640, 480, "early scene ready", seconds);
+        probe.root().loadPlugin(KW_OGRE_PLUGIN_DIR "/Codec_STBI");
+        if (!loadBundleMedia(KW_BUNDLE_DIR))
+            return 1;
+        Ogre::SceneManager* scene = probe.root().createSceneManager();
+        scene->setAmbientLight(Ogre::ColourValue(0.7f, 0.7f, 0.7f));
+        Ogre::Light* light = scene->createLight("probeLight");
+        light->setType(Ogre::Light::LT_DIRECTIONAL);
+        scene->getRootSceneNode()->createChildSceneNode()->attachObject(light);
+        light->getParentSceneNode()->setDirection(Ogre::Vector3(1, -1, 0.5f).normalisedCopy());
+        Ogre::Camera* camera = scene->createCamera("PlayerCam");
+        Ogre::Viewport* viewport = probe.window()->addViewport(camera);
+        viewport->setBackgroundColour(Ogre::ColourValue(0.1f, 0.1f, 0.3f));
+        camera->setAspectRatio(static_cast<float>(viewport->getActualWidth()) /
+                               static_cast<float>(viewport->getActualHeight()));
+        app->attach(scene, camera);
+        camera->getParentSceneNode()->pitch(Ogre::Degree(pitch), Ogre::Node::TS_LOCAL);
+        (app.get()->*builder->call)();
+        std::printf("built %zu shapes\n", app->meshManager()->shapes.size());
+        std::fflush(stdout);
+        sdvMeshManager* shapes = app->meshManager();
+        while (probe.nextFrame()) {
+            shapes->prepareForWorking();
+            shapes->moveAllCameraAlt(PlimoVector4(0, -1.5 * wexmu::getmu(), 0), false);
+            shapes->prepareForRendering();
+            probe.render();
+        }
+        app->detach();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "early scene probe failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
