@@ -58,6 +58,10 @@ bool loadBundleMedia(const std::string& mediaBundle)
     const std::string macOS = mediaBundle + "/Contents/MacOS/";
     auto& groups = Ogre::ResourceGroupManager::getSingleton();
     try {
+        // A global group, as the program's resource list makes it: names
+        // asked for in the default group are found there too.
+        if (!groups.resourceGroupExists("SONDRAVELARES"))
+            groups.createResourceGroup("SONDRAVELARES", true);
         for (const char* folder : {"mediaSondravela/materials", "mediaSondravela/textures", "mediaSondravela/models"})
             groups.addResourceLocation(macOS + folder, "FileSystem", "SONDRAVELARES");
         groups.initialiseResourceGroup("SONDRAVELARES");

@@ -55,6 +55,8 @@ struct Shot {
     const char* builder;
     double least;      // share of the window the shapes cover at least
     const char* pitch; // degrees the camera looks up from +x
+    const char* yaw = "0"; // degrees it turns to the left first
+    const char* mu = "0.24";
 };
 
 void PrintTo(const Shot& s, std::ostream* os) { *os << s.builder; }
@@ -73,7 +75,7 @@ TEST_P(EarlySceneInWindow, ShowsItsShapesFromTheOrigin)
     options.env = x.environment();
     options.stdoutPath = out;
     options.stderrPath = artefactDir() + "/early_scene_" + builder + ".err";
-    Process probe({KW_EARLY_SCENE_PROBE_PATH, builder, "90", "0.24", GetParam().pitch}, options);
+    Process probe({KW_EARLY_SCENE_PROBE_PATH, builder, "90", GetParam().mu, GetParam().pitch, GetParam().yaw}, options);
     ASSERT_TRUE(waitForText(out, "early scene ready 640 480", 60000)) << readFile(options.stderrPath);
 
     const Geometry at = windowGeometry(x, "KleinWalk early scene probe");
@@ -97,5 +99,12 @@ TEST_P(EarlySceneInWindow, ShowsItsShapesFromTheOrigin)
 INSTANTIATE_TEST_SUITE_P(Early, EarlySceneInWindow,
                          ::testing::Values(Shot{"createViewerRoom", 0.02, "-60"}, Shot{"createFirstRoom", 0.2, "0"},
                                            Shot{"createTesselRooms", 0.2, "0"}, Shot{"createEntrance", 0.02, "0"},
-                                           Shot{"createQuorvaBuild", 0.0003, "0"}),
+                                           Shot{"createQuorvaBuild", 0.0003, "0"}, Shot{"createStreet", 0.02, "0"},
+                                           Shot{"createPerpStreet", 0.02, "-30", "60"}, Shot{"createComplex", 0.02, "-20", "180"},
+                                           Shot{"createExplanada", 0.001, "0"}, Shot{"createBuilding", 0.0003, "0"},
+                                           Shot{"createBuildingOld", 0.0003, "0", "0", "0.1"}, Shot{"createSpires", 0.0003, "10", "45"},
+                                           Shot{"createExplodeBuild", 0.001, "10", "75"}, Shot{"createBard", 0.001, "-20", "45"},
+                                           Shot{"createNeubauten1", 0.001, "0", "-60"}, Shot{"createAnuncio", 0.0003, "0", "27"},
+                                           Shot{"createSdvGround", 0.2, "-10"}, Shot{"createGround", 0.2, "-30"},
+                                           Shot{"createEasyGround", 0.2, "-30"}, Shot{"createSky", 0.1, "-10"}),
                          [](const ::testing::TestParamInfo<Shot>& i) { return std::string(i.param.builder); });
