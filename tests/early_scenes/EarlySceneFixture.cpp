@@ -6,6 +6,7 @@
 #include "shapes/sdvMeshManager.h"
 #include "shapes/sdvShape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -50,10 +51,15 @@ long double distance(const PlimoVector4& k) { return distance(PlimoVector4(0, 0,
 
 long double distance(const PlimoVector4& a, const PlimoVector4& b)
 {
+    // sinh²d = (|p - q|² - |p × q|²) / ((1 - |p|²)(1 - |q|²)): exact also for
+    // points close together, where the acosh of the usual form loses half
+    // the digits.
     const PlimoVector4 p = klein(a), q = klein(b);
-    const long double dot = p.x * q.x + p.y * q.y + p.z * q.z;
-    const long double c = (1 - dot) / std::sqrt((1 - squared(p)) * (1 - squared(q)));
-    return std::acosh(std::max(c, 1.0L)) / std::atanh(wexmu::getmu());
+    const long double dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
+    const long double cx = p.y * q.z - p.z * q.y, cy = p.z * q.x - p.x * q.z, cz = p.x * q.y - p.y * q.x;
+    const long double s2 =
+        (dx * dx + dy * dy + dz * dz - (cx * cx + cy * cy + cz * cz)) / ((1 - squared(p)) * (1 - squared(q)));
+    return std::asinh(std::sqrt(std::max(s2, 0.0L))) / std::atanh(wexmu::getmu());
 }
 
 long double bearing(const PlimoVector4& k)

@@ -85,15 +85,22 @@ TEST_F(EarlySceneTest, TheTowerStandsFarOutOnItsSquare)
     app().createQuorvaBuild();
     sdvShape* tower = shape("quorva");
     ASSERT_NE(tower, nullptr);
-    // Moved along z and then along x: 25 and 10 world units at mu = 0.5.
-    const PlimoVector4 expected = boost(boost(kOrigin, 'z', 20 * mu), 'x', 50 * mu);
-    const PlimoVector4 foot = early::ringCentre(tower, 0, 4).divideW();
-    EXPECT_NEAR(static_cast<double>(foot.x), static_cast<double>(expected.x), 1e-12);
-    EXPECT_NEAR(static_cast<double>(foot.z), static_cast<double>(expected.z), 1e-12);
-    EXPECT_NEAR(static_cast<double>(early::distance(foot)), static_cast<double>(early::distance(expected)), 1e-3);
-    EXPECT_GT(early::bearing(foot), 0);
-    EXPECT_LT(early::bearing(foot), 90);
-    for (const PlimoVector4& v : tower->vertices())
-        EXPECT_TRUE(std::isfinite(static_cast<double>(v.divideW().x + v.divideW().y + v.divideW().z)));
+    // Moved along z and then along x: 10 and 25 world units at mu = 0.5, so
+    // far out that it is compared in Klein coordinates, corner by corner.
+    const auto& v = tower->vertices();
+    const long double s = eDistance2SdvDistance(2 * mu);
+    const PlimoVector4 corners[] = {PlimoVector4(-s, 0, s), PlimoVector4(-s, 0, -s), PlimoVector4(s, 0, -s),
+                                    PlimoVector4(s, 0, s)};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const PlimoVector4 expected = boost(boost(corners[k], 'z', 20 * mu), 'x', 50 * mu);
+        const PlimoVector4 at = v[k].divideW();
+        EXPECT_NEAR(static_cast<double>(at.x), static_cast<double>(expected.x), 1e-12) << k;
+        EXPECT_NEAR(static_cast<double>(at.z), static_cast<double>(expected.z), 1e-12) << k;
+        EXPECT_NEAR(static_cast<double>(at.y), 0, 1e-12) << k;
+    }
+    EXPECT_GT(early::bearing(v[0]), 0);
+    EXPECT_LT(early::bearing(v[0]), 90);
+    for (const PlimoVector4& p : v)
+        EXPECT_TRUE(std::isfinite(static_cast<double>(p.divideW().x + p.divideW().y + p.divideW().z)));
     EXPECT_TRUE(registry()->kinds.empty()) << "no world motion";
 }
