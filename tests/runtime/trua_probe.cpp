@@ -218,7 +218,9 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--minimap-report") == 0)
             options.minimapReport = true;
         else {
-            std::fprintf(stderr, "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--minimap-report]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--minimap-report]\n",
+                         argv[0]);
             return 2;
         }
     }
