@@ -199,6 +199,21 @@ void sdvListener::createGoogleMapa()
     }
 }
 
+void sdvListener::forgetCornerTargets()
+{
+    Ogre::TextureManager* textures = Ogre::TextureManager::getSingletonPtr();
+    if (!textures)
+        return;
+    for (const char* name : {"RttTex", "RttTexCompass"}) {
+        Ogre::TexturePtr texture =
+            textures->getByName(name, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+        const Ogre::HardwarePixelBufferSharedPtr& buffer =
+            texture ? texture->getBuffer() : Ogre::HardwarePixelBufferSharedPtr();
+        if (Ogre::RenderTexture* target = buffer ? buffer->getRenderTarget() : nullptr)
+            target->removeListener(this);
+    }
+}
+
 // The main camera's heading: the yaw of its orientation (its node's, on
 // which it hangs).
 Ogre::Radian sdvListener::viewerYaw() const

@@ -175,6 +175,7 @@ public:
     void onButtonPress(PanelGUI::Button* button) override; // buttonPanel.cpp
     void createGoogleMapa();
     Ogre::Radian viewerYaw() const;
+    void forgetCornerTargets(); // the corner textures no longer call this listener
     void createPolyMapa(); // footprintMap.cpp
     bool roverExists() const { return roverCamShape != nullptr; }
 
