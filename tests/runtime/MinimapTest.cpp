@@ -2,8 +2,8 @@
 // world frame makes and their names, the render hooks that hide the corner
 // screens and the manual while the corner textures are drawn and restore
 // them after, the corner cameras and the arrow turned with the viewer's
-// heading, the rose turned with the world, and a world switch that keeps
-// them all. (Without a render system the two textures themselves are not
+// heading, the rose turned with the world, a world switch that keeps them
+// all, and a missing screen material. (Without a render system the two textures themselves are not
 // made; the real-window test sees them drawn.)
 
 #include "ListenerFixture.h"
@@ -13,6 +13,7 @@
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreMaterialManager.h>
 #include <OgreMesh.h>
 #include <OgreRectangle2D.h>
 #include <OgreSceneManager.h>
@@ -232,4 +233,31 @@ TEST_F(MinimapTest, AWorldSwitchKeepsTheCornerViews)
     EXPECT_EQ(listener->compassMarkerA, meshManager->get("compassReference01"));
     renderCornerTexture();
     EXPECT_TRUE(listener->mapScreen->isVisible());
+}
+
+// A screen whose material is missing is named and left out; the run and the
+// other corner view go on.
+TEST_F(ListenerTest, AMissingScreenMaterialIsNamedAndTheRestStands)
+{
+    listener->buildsStartWorld = false;
+    frame(0); // the world media are read
+    auto& materials = Ogre::MaterialManager::getSingleton();
+    ASSERT_TRUE(materials.getByName("Sondravela/googleMapaMat", "SONDRAVELARES"));
+    materials.remove("Sondravela/googleMapaMat", "SONDRAVELARES");
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 4; ++i)
+        frame(0.25f);
+    ASSERT_NO_THROW(frame(0.02f));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Sondravela/googleMapaMat is missing"), std::string::npos) << err;
+    EXPECT_EQ(listener->mapScreen, nullptr);
+    EXPECT_TRUE(scene()->hasSceneNode("MiniScreenNode"));
+    ASSERT_NE(listener->compassScreen, nullptr);
+    ASSERT_NE(listener->mapCamera, nullptr);
+    const Ogre::RenderTargetEvent event{};
+    listener->preRenderTargetUpdate(event);
+    EXPECT_FALSE(listener->compassScreen->isVisible());
+    listener->postRenderTargetUpdate(event);
+    EXPECT_TRUE(listener->compassScreen->isVisible());
+    EXPECT_TRUE(frame(0.02f));
 }
