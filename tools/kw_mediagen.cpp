@@ -8,6 +8,7 @@
 
 #include "kw_astraygen.h"
 #include "kw_meshgen.h"
+#include "kw_minimapgen.h"
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
@@ -348,6 +349,7 @@ int main(int argc, char** argv)
                              [](float u, float v) { return signPanel(u, v, "ASTRAY", {30, 60, 130, 255}); });
             writeAstrayTextures(out);
             writeMeshes(out);
+            writeMinimapMedia(out);
         }
         delete log;
     } catch (const std::exception& e) {

@@ -64,6 +64,7 @@ set(KW_WORLD_TEXTURES kwPlain.png kwPointer.png kwQuestionPointer.png kwRoverFra
   kwFacadeStone.png kwFacadeBrick.png kwFacadeWindows.png kwFacadePanel.png kwFacadeColumn.png kwRoofTiles.png
   kwSignOmbra.png kwSignAstray.png)
 list(APPEND KW_WORLD_TEXTURES kwAstrayWall.png kwAstrayPortal.png)
+list(APPEND KW_WORLD_TEXTURES kwMiniRose.png kwMiniArrow.png)
 foreach(i RANGE 7)
   list(APPEND KW_WORLD_TEXTURES kwLoader_${i}.png)
 endforeach()
