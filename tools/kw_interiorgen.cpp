@@ -122,7 +122,7 @@ Model bed()
     return m;
 }
 
-// The bedspread: same extent as the bed, built one bed-unit seventh lower
+// The bedspread: the bed's extent, built a seventh of the bed's unit lower
 // than where it lies, since it is placed that much above the bed.
 Model bedspread()
 {
