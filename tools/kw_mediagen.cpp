@@ -7,6 +7,7 @@
 // its materials or meshes are found.
 
 #include "kw_astraygen.h"
+#include "kw_interiorgen.h"
 #include "kw_meshgen.h"
 #include "kw_minimapgen.h"
 
@@ -350,6 +351,7 @@ int main(int argc, char** argv)
             writeAstrayTextures(out);
             writeMeshes(out);
             writeMinimapMedia(out);
+            writeInteriorMedia(out);
         }
         delete log;
     } catch (const std::exception& e) {

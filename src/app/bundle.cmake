@@ -79,6 +79,16 @@ foreach(name kleinSphere.mesh cuatrovientos.mesh cuatrovientosNew.mesh sdvPisoRo
   list(APPEND KW_GENERATED_NAMES ${name})
   list(APPEND KW_GENERATED_PLACES mediaSondravela/models)
 endforeach()
+# The furnished room: its furniture models and the textures of its materials.
+foreach(name buro01 cama01 colcha01 cortina01 estufa01 lavabo01 mesa01 mueble01 silla01 wc01)
+  list(APPEND KW_GENERATED_NAMES astint-${name}.ASE)
+  list(APPEND KW_GENERATED_PLACES meshes)
+endforeach()
+foreach(name kwWood.png kwQuilt.png kwCurtainCloth.png kwCastIron.png kwPorcelain.png
+    kwSkyStorm_fr.png kwSkyStorm_bk.png kwSkyStorm_lf.png kwSkyStorm_rt.png kwSkyStorm_up.png kwSkyStorm_dn.png)
+  list(APPEND KW_GENERATED_NAMES ${name})
+  list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
+endforeach()
 list(TRANSFORM KW_GENERATED_NAMES PREPEND ${KW_GENERATED_DIR}/ OUTPUT_VARIABLE KW_GENERATED_FILES)
 add_custom_command(OUTPUT ${KW_GENERATED_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KW_GENERATED_DIR}

@@ -212,6 +212,7 @@ public:
     // The world prologue's values; an empty sky material or rain name skips that item.
     struct WorldPrologue {
         std::string worldName;
+        bool namesWorld = true; // false: the world name, walk factor and metres per unit stay as they were
         float walkFactor = 0.4f;
         float metresPerUnit = 1;
         std::string skyMaterial;
@@ -301,6 +302,16 @@ public:
     void createTruaStreet(std::vector<PlimoVector4> positions, int side);
     void createTruaUglyAnuncio();
     void truaOlde(); // empty; nothing calls it
+
+    // --- Deadworld, its earlier variant and Assinterior (src/worlds/deadworld,
+    // src/worlds/assinterior): added to the world in place. ---
+    void deadworld();    // four tomb fields from the plaza hexagon, at the mu in force
+    void deadworldOld(); // the earlier cemetery: five tomb fields and six streets; nothing calls it
+    // 36 slabs like tumbas, each rebuilt from its moved base; leaves the world turned by +angle.
+    void tumbas2(std::vector<PlimoVector4> positions, long double angle, int id);
+    void createTruaStreetCementerio(std::vector<PlimoVector4> positions, int side);
+    void assinterior();        // the furnished room; ends by resetting the world-transform registry
+    void assinteriorKeyWord(); // the key word's diagnostic line, then assinterior()
 
     // --- the Ugly world (src/worlds/ugly): the world builder and its block
     // builders. The block builders place every shape by its own translation

@@ -8,6 +8,7 @@
 #include "shapes/sdvExtrude.h"
 #include "shapes/sdvMeshManager.h"
 #include "worlds/kit/districtGuard.h"
+#include "worlds/trua/streetPavements.h"
 
 void sdvListener::createTruaStreet(std::vector<PlimoVector4> positions, int side)
 {
@@ -39,28 +40,7 @@ void sdvListener::createTruaStreet(std::vector<PlimoVector4> positions, int side
         cube->translate(PlimoVector4(-2 * P3z, 0, 0), "yzx");
         kitRegister(cube);
     }
-    const PlimoVector4 Q[4] = {PlimoVector4(1.5, 0.2 * mu, 0), PlimoVector4(-1.5, 0.2 * mu, 0),
-                               PlimoVector4(-1.5, 0, 0), PlimoVector4(1.5, 0, 0)};
-    sdvAnySquareTube* pavements[2];
-    for (int half = 0; half < 2; ++half) {
-        auto* pavement = new sdvAnySquareTube(kitName(half == 0 ? "pavement1%i" : "pavement2%i", side), 'z', 0.5,
-                                              1, 1, 10);
-        pavement->setTexPerFace(true);
-        pavement->setTexRepeat(10);
-        pavement->setDelta(1);
-        pavement->setMat("Sondravela/pave3-2");
-        pavement->setHeight(70);
-        pavement->setIsCollide(false);
-        pavement->setBaseManually(Q[0], Q[1], Q[2], Q[3]);
-        pavement->create();
-        if (half == 1)
-            pavement->translate(PlimoVector4(0, 0, -70 * wexmu::getmu()), "yzx");
-        pavement->translate(PlimoVector4(-2 * P3z, 0, 0), "yzx");
-        pavement->draw(shapeRootNode, sceneManager);
-        pavements[half] = pavement;
-    }
-    for (sdvAnySquareTube* pavement : pavements)
-        meshManager->add(pavement, std::string(pavement->name), true);
+    placeStreetPavements(*this, kitName("pavement1%i", side), kitName("pavement2%i", side), -2 * P3z, false);
 }
 
 void sdvListener::createTruaUglyAnuncio()
