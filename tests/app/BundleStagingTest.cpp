@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -71,6 +72,8 @@ TEST(StagedBundle, DefinesEveryScriptObjectOnce)
             continue;
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
+            if (line.empty() || std::isspace(static_cast<unsigned char>(line[0])))
+                continue; // a reference inside a definition, not a definition
             std::istringstream words(line);
             std::string kind, name;
             if (!(words >> kind >> name) || (kind != "material" && kind != "compositor" && kind != "particle_system"))

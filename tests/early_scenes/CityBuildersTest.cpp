@@ -399,8 +399,9 @@ TEST_F(EarlySceneTest, EsplanadeStripsLieEdgeToEdgeUnderThePark)
     for (const auto& c : {std::make_pair("spirePark1", std::make_pair(32.0L, 10.5L)),
                           std::make_pair("spirePark33", std::make_pair(39.0L, 14.5L))}) {
         const PlimoVector4 foot = early::ringCentre(shape(c.first), 0, 4);
+        // About 20 world units out: a few units of the single-precision ring step.
         EXPECT_LT(early::distance(foot, boost(boost(kOrigin, 'x', c.second.first * mu), 'z', c.second.second * mu)),
-                  1e-9L)
+                  1e-5L)
             << c.first;
     }
 }

@@ -143,9 +143,10 @@ TEST_F(AstrayInWindow, TheScriptBuildsTheLabyrinthAndTheHomeButtonLeadsBack)
     pause(5000);
     EXPECT_EQ(out().find("no sky-box material"), std::string::npos);
 
-    // Inside the central room: its ochre walls all round.
+    // Inside the central room: its ochre walls all round (the minimap covers
+    // the top right corner).
     const Colours inside = colours(shot("astray-inside"));
-    EXPECT_GT(inside.ochre, 0.2) << "the central room's walls";
+    EXPECT_GT(inside.ochre, 0.1) << "the central room's walls";
 
     // From the helicopter view above (the button bottom left, second), the
     // rooms of the third level show too, in their own colour.
