@@ -7,6 +7,7 @@
 // its materials or meshes are found.
 
 #include "kw_meshgen.h"
+#include "kw_smallworldmedia.h"
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
@@ -346,6 +347,7 @@ int main(int argc, char** argv)
             writeRgbaTexture(out + "/kwSignAstray.png", 256,
                              [](float u, float v) { return signPanel(u, v, "ASTRAY", {30, 60, 130, 255}); });
             writeMeshes(out);
+            writeSmallWorldMedia(out);
         }
         delete log;
     } catch (const std::exception& e) {

@@ -17,10 +17,10 @@ struct KeyWord {
 // In the order they are tried; the text must match whole (a trailing
 // carriage return matches nothing).
 const KeyWord kKeyWords[] = {
-    {"ASTRAY", true, nullptr},   {"TESSELS", false, nullptr}, {"UGLY", true, &sdvListener::ugly},
-    {"SANDBOX", false, &sdvListener::trua},                   {"URANIA", false, nullptr},
-    {"TOLVEN", false, nullptr},  {"GARDEN", false, nullptr},  {"DEADWORLD", false, nullptr},
-    {"RYLEH", false, nullptr},   {"OMBRA", true, nullptr},    {"TRUA", true, &sdvListener::trua},
+    {"ASTRAY", true, nullptr},   {"TESSELS", false, &sdvListener::tessels}, {"UGLY", true, &sdvListener::ugly},
+    {"SANDBOX", false, &sdvListener::trua},                   {"URANIA", false, &sdvListener::urania},
+    {"TOLVEN", false, &sdvListener::tolven},  {"GARDEN", false, nullptr},  {"DEADWORLD", false, nullptr},
+    {"RYLEH", false, &sdvListener::ryleh},   {"OMBRA", true, nullptr},    {"TRUA", true, &sdvListener::trua},
     {"ASSINTERIOR", false, nullptr},
 };
 
