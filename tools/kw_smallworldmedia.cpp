@@ -181,27 +181,28 @@ MeshText statue()
     return m;
 }
 
-// The tower: a leaning, twisting pentagonal spire of six stages with collars,
-// three buttresses and a needle; 10 units tall.
+// The tower: a slender, leaning and twisting pentagonal spire of six stages
+// with collars, on a plinth, with three buttresses and a needle; 10 units
+// tall and under a unit wide.
 MeshText tower()
 {
     MeshText m;
-    m.frustum({0, 0, 0}, {0, 0.6, 0}, 2.4, 2.2, 5, 0, true, true, 0.5);
-    const double heights[] = {0.6, 2.2, 3.7, 5.1, 6.4, 7.6, 8.7};
-    const double radii[] = {1.6, 1.35, 1.1, 0.9, 0.7, 0.52, 0.35};
-    auto centre = [](int s, double y) { return V3{0.05 * s * s, y, -0.03 * s * s}; };
+    m.frustum({0, 0, 0}, {0, 0.5, 0}, 0.75, 0.65, 5, 0, true, true, 0.5);
+    const double heights[] = {0.5, 2.2, 3.7, 5.1, 6.4, 7.6, 8.7};
+    const double radii[] = {0.45, 0.4, 0.34, 0.28, 0.22, 0.16, 0.1};
+    auto centre = [](int s, double y) { return V3{0.012 * s * s, y, -0.008 * s * s}; };
     for (int s = 0; s < 6; ++s) {
         const double phase = 14.0 * s;
         m.frustum(centre(s, heights[s]), centre(s + 1, heights[s + 1]), radii[s], radii[s + 1], 5, phase, false,
                   false, 2);
-        m.frustum(centre(s + 1, heights[s + 1] - 0.06), centre(s + 1, heights[s + 1] + 0.06),
-                  radii[s + 1] + 0.25, radii[s + 1] + 0.2, 5, phase + 7, true, true, 0.2);
+        m.frustum(centre(s + 1, heights[s + 1] - 0.05), centre(s + 1, heights[s + 1] + 0.05),
+                  radii[s + 1] + 0.08, radii[s + 1] + 0.06, 5, phase + 7, true, true, 0.2);
     }
-    m.frustum(centre(6, heights[6] + 0.06), {0.6, 10.0, -0.4}, 0.3, 0, 5, 84, false, false, 2);
+    m.frustum(centre(6, heights[6] + 0.05), {0.5, 10.0, -0.35}, 0.09, 0, 5, 84, false, false, 2);
     for (int k = 0; k < 3; ++k) {
         const double a = (90 + 120.0 * k) * kPi / 180;
         const V3 d{std::cos(a), 0, std::sin(a)};
-        m.frustum(d * 2.7, centre(1, 3.2) + d * 0.95, 0.2, 0.1, 4, 45 + 120.0 * k, true, true, 2);
+        m.frustum(d * 0.95, centre(1, 2.0) + d * 0.38, 0.07, 0.04, 4, 45 + 120.0 * k, true, true, 2);
     }
     return m;
 }

@@ -15,6 +15,9 @@
 //                    "PORTAL AT <x> <z>": the billboard portal's drawn vertex
 //                    nearest the viewer, on the ground plane (the viewer looks
 //                    along +x), so that a test can steer to it with keys
+//   --script <name>  once the start world stands for the first time, the
+//                    named script of the bundle's scripts folder runs, as if
+//                    its portal had been entered
 // It prints "START WORLD BUILT" once the world stands.
 
 #include "app/reportedRun.h"
@@ -33,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -41,6 +45,7 @@ struct ProbeOptions {
     bool stats = false;
     bool skipPipeline = false;
     bool portalReport = false;
+    std::string script; // empty: none
 };
 
 using Clock = std::chrono::steady_clock;
@@ -67,6 +72,11 @@ public:
         built_ = true;
         std::printf("\nSTART WORLD BUILT\n");
         std::fflush(stdout);
+        if (!options_.script.empty() && !scriptStarted_) {
+            scriptStarted_ = true;
+            scriptPath = scriptInBundle(options_.script);
+            run_script();
+        }
     }
 
     bool updateOneFrame(const Ogre::FrameEvent& evt) override
@@ -130,6 +140,7 @@ private:
 
     ProbeOptions options_;
     bool built_ = false;
+    bool scriptStarted_ = false;
     Clock::time_point reported_;
     int frames_ = -1;
     double work_ = 0;
@@ -166,8 +177,11 @@ int main(int argc, char** argv)
             options.skipPipeline = true;
         else if (std::strcmp(argv[i], "--portal-report") == 0)
             options.portalReport = true;
+        else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
+            options.script = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--script <name>]\n",
+                         argv[0]);
             return 2;
         }
     }

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -693,3 +694,37 @@ TEST_P(OnTheStartWorld, RunOnceAndTwiceTheWorldGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(SmallWorlds, OnTheStartWorld, ::testing::ValuesIn(kKeyWords),
                          [](const ::testing::TestParamInfo<KeyWordCase>& i) { return std::string(i.param.word); });
+
+// Run by a script in the frame while the viewer stands away from the
+// world's origin: the new shapes take the vertices the builder leaves them
+// as rest vertices, whatever world and view they were added to.
+TEST_P(OnTheStartWorld, RunByAScriptTheNewShapesRestAsBuilt)
+{
+    const KeyWordCase& c = GetParam();
+    meshManager->moveAllCamera(PlimoVector4(0.4 * wexmu::getmu(), 0, 0.3 * wexmu::getmu()), true);
+    frame(0.02f);
+    if (!listener->scripter)
+        listener->scripter = new ZelScripter;
+    ASSERT_TRUE(listener->scripter->parseText(std::string("0090 ") + c.word + "\n0000 end\n"));
+    listener->scriptRunning = true;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(frame(0.02f));
+    EXPECT_FALSE(listener->scriptRunning);
+
+    const std::size_t first = meshManager->shapes.size();
+    listener->runWorldKeyWord(c.word); // the same world again, outside a frame: its vertices as built
+    for (const std::string& name : c.names) {
+        const auto at = std::find(meshManager->names.begin(), meshManager->names.end(), name);
+        ASSERT_NE(at, meshManager->names.end()) << name;
+        const Names& names = meshManager->names;
+        sdvShape* inFrame = meshManager->shapes[static_cast<std::size_t>(at - names.begin())];
+        const auto again = std::find(names.begin() + static_cast<long>(first), names.end(), name);
+        ASSERT_NE(again, names.end()) << name;
+        const Points& built = meshManager->shapes[static_cast<std::size_t>(again - names.begin())]->vertices();
+        ASSERT_EQ(inFrame->restVertices.size(), built.size()) << name;
+        for (std::size_t k = 0; k < built.size(); k += 3)
+            expectNear(inFrame->restVertices[k], built[k], 1e-12, name);
+        // and they are seen through the view from the viewer's place
+        EXPECT_GT(std::fabs(inFrame->vertices()[0].divideW().x - inFrame->restVertices[0].divideW().x), 1e-3L) << name;
+    }
+}
