@@ -10,6 +10,7 @@
 #include "kw_interiorgen.h"
 #include "kw_meshgen.h"
 #include "kw_minimapgen.h"
+#include "kw_smallworldmedia.h"
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
@@ -352,6 +353,7 @@ int main(int argc, char** argv)
             writeMeshes(out);
             writeMinimapMedia(out);
             writeInteriorMedia(out);
+            writeSmallWorldMedia(out);
         }
         delete log;
     } catch (const std::exception& e) {

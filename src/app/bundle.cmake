@@ -89,6 +89,16 @@ foreach(name kwWood.png kwQuilt.png kwCurtainCloth.png kwCastIron.png kwPorcelai
   list(APPEND KW_GENERATED_NAMES ${name})
   list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
 endforeach()
+# The small worlds: the Urania hall's textures and the mesh text files of
+# the Tessels statue and the Ryleh tower.
+foreach(name kwUraniaWall.png kwUraniaCeiling.png kwUraniaEngraving.png)
+  list(APPEND KW_GENERATED_NAMES ${name})
+  list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
+endforeach()
+foreach(name cutichico.ase rylehtower0102.ASE)
+  list(APPEND KW_GENERATED_NAMES ${name})
+  list(APPEND KW_GENERATED_PLACES meshes)
+endforeach()
 list(TRANSFORM KW_GENERATED_NAMES PREPEND ${KW_GENERATED_DIR}/ OUTPUT_VARIABLE KW_GENERATED_FILES)
 add_custom_command(OUTPUT ${KW_GENERATED_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KW_GENERATED_DIR}

@@ -91,8 +91,12 @@ bool sdvListener::introGate(bool& pending, int menu)
         scriptWait = 0;
         timedMoveActive = false;
         scriptRunning = false;
-        if (Ogre::Overlay* intro = introOverlay())
+        if (Ogre::Overlay* intro = introOverlay()) {
             intro->show();
+        } else {
+            std::printf("\nno overlay \"Zel/DialogOverlay\": the intro is not shown\n");
+            std::fflush(stdout);
+        }
         worldMenu = menu;
         pending = false;
         return true;

@@ -343,6 +343,20 @@ public:
     void createViewerRoom();
     void createMusaRoom(); // empty
 
+    // --- the small worlds added to the world in place, with no teardown
+    // (src/worlds/tessels, ryleh, tolven, urania), and two builders that no
+    // key word reaches (src/worlds/sandbox) ---
+    void tessels();           // two statues, mu 0.7
+    void ryleh();             // two rings of five towers, mu 0.24
+    void tolven();            // two tables and a block, mu 0.5
+    void urania();            // the pentagonal hall, mu 0.5; its last world move stays
+    void sandbox();           // the intro once; then the two Sandbox lists
+    void createTesselFloor(); // a paving fan of 101 points, taken as Klein points
+    // The kit's camera step: the given pose (when not null) copied into the
+    // home pose, then the camera put on the home pose.
+    void kitHomeCamera(const sdvPose* pose);
+    int sandboxMenuChoice = 0; // read by nothing
+
     // --- shared fields ---
     Ogre::Degree mouseLookRate;
     bool hyperMode = true;

@@ -17,11 +17,12 @@ struct KeyWord {
 // In the order they are tried; the text must match whole (a trailing
 // carriage return matches nothing).
 const KeyWord kKeyWords[] = {
-    {"ASTRAY", true, &sdvListener::astray},   {"TESSELS", false, nullptr}, {"UGLY", true, &sdvListener::ugly},
-    {"SANDBOX", false, &sdvListener::trua},                   {"URANIA", false, nullptr},
-    {"TOLVEN", false, nullptr},  {"GARDEN", false, nullptr},  {"DEADWORLD", false, &sdvListener::deadworld},
-    {"RYLEH", false, nullptr},   {"OMBRA", true, nullptr},    {"TRUA", true, &sdvListener::trua},
-    {"ASSINTERIOR", false, &sdvListener::assinteriorKeyWord},
+    {"ASTRAY", true, &sdvListener::astray},   {"TESSELS", false, &sdvListener::tessels},
+    {"UGLY", true, &sdvListener::ugly},       {"SANDBOX", false, &sdvListener::trua},
+    {"URANIA", false, &sdvListener::urania},  {"TOLVEN", false, &sdvListener::tolven},
+    {"GARDEN", false, nullptr},               {"DEADWORLD", false, &sdvListener::deadworld},
+    {"RYLEH", false, &sdvListener::ryleh},    {"OMBRA", true, nullptr},
+    {"TRUA", true, &sdvListener::trua},       {"ASSINTERIOR", false, &sdvListener::assinteriorKeyWord},
 };
 
 } // namespace

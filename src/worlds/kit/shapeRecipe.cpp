@@ -9,12 +9,16 @@
 
 namespace kit {
 
-sdvExtrude* prism(sdvExtrude* shape, const std::string& material, int height, const std::vector<PlimoVector4>& base,
-                  bool texPerFace, int texRepeat, bool centre, bool zeroTranslate, const char* interactFile)
+namespace {
+
+template <class Height>
+sdvExtrude* recipe(sdvExtrude* shape, const std::string& material, Height height,
+                   const std::vector<PlimoVector4>& base, bool texPerFace, int texRepeat, bool centre,
+                   bool zeroTranslate, const char* interactFile, int delta)
 {
     shape->setMat(material);
     shape->setHeight(height);
-    shape->setDelta(1);
+    shape->setDelta(delta);
     shape->setBaseManually(base);
     shape->setTexPerFace(texPerFace);
     shape->setTexRepeat(texRepeat);
@@ -28,6 +32,28 @@ sdvExtrude* prism(sdvExtrude* shape, const std::string& material, int height, co
     if (zeroTranslate)
         shape->translate(PlimoVector4(0, 0, 0), "yxz");
     return shape;
+}
+
+} // namespace
+
+sdvExtrude* prism(sdvExtrude* shape, const std::string& material, int height, const std::vector<PlimoVector4>& base,
+                  bool texPerFace, int texRepeat, bool centre, bool zeroTranslate, const char* interactFile, int delta)
+{
+    return recipe(shape, material, height, base, texPerFace, texRepeat, centre, zeroTranslate, interactFile, delta);
+}
+
+sdvExtrude* prism(sdvExtrude* shape, const std::string& material, long double height,
+                  const std::vector<PlimoVector4>& base, bool texPerFace, int texRepeat, bool centre,
+                  bool zeroTranslate, const char* interactFile, int delta)
+{
+    return recipe(shape, material, height, base, texPerFace, texRepeat, centre, zeroTranslate, interactFile, delta);
+}
+
+sdvExtrude* prism(sdvExtrude* shape, const std::string& material, double height,
+                  const std::vector<PlimoVector4>& base, bool texPerFace, int texRepeat, bool centre,
+                  bool zeroTranslate, const char* interactFile, int delta)
+{
+    return recipe(shape, material, height, base, texPerFace, texRepeat, centre, zeroTranslate, interactFile, delta);
 }
 
 std::string shapeNameV(const char* format, va_list args)

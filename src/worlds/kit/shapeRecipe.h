@@ -32,9 +32,19 @@ struct Scene {
 // then for an interactive shape setEntflag(8) and setInteractFile; create;
 // setOpCenter(origin, true) when centre; translate((0, 0, 0), "yxz") when
 // zeroTranslate. Returns the shape.
+// With delta rings a unit of height (setDelta(delta) in place of setDelta(1)).
 sdvExtrude* prism(sdvExtrude* shape, const std::string& material, int height, const std::vector<PlimoVector4>& base,
                   bool texPerFace, int texRepeat, bool centre, bool zeroTranslate,
-                  const char* interactFile = nullptr);
+                  const char* interactFile = nullptr, int delta = 1);
+// The same with a height that may have a fraction, set through the height
+// setter of its own precision (the double one computes the fraction in
+// double precision).
+sdvExtrude* prism(sdvExtrude* shape, const std::string& material, long double height,
+                  const std::vector<PlimoVector4>& base, bool texPerFace, int texRepeat, bool centre,
+                  bool zeroTranslate, const char* interactFile = nullptr, int delta = 1);
+sdvExtrude* prism(sdvExtrude* shape, const std::string& material, double height,
+                  const std::vector<PlimoVector4>& base, bool texPerFace, int texRepeat, bool centre,
+                  bool zeroTranslate, const char* interactFile = nullptr, int delta = 1);
 
 // A shape name formatted from a printf format ("%i", "%8i" and the like).
 std::string shapeName(const char* format, ...);

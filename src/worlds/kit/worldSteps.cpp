@@ -73,8 +73,13 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
     if (!p.mapImage.empty())
         mapImage = p.mapImage;
     wexmu::setmu(p.mu);
-    if (p.pose)
-        homePose = *p.pose;
+    kitHomeCamera(p.pose);
+}
+
+void sdvListener::kitHomeCamera(const sdvPose* pose)
+{
+    if (pose)
+        homePose = *pose;
     if (camera && camera->getParentSceneNode()) {
         Ogre::SceneNode* eye = camera->getParentSceneNode();
         eye->setPosition(homePose.first);

@@ -1,0 +1,151 @@
+// The small worlds in the real program, in a private X server: a script run
+// once the start world stands adds Tessels, Ryleh, Tolven and Urania to it
+// one after the other, with waits between them; a screenshot after each. The
+// program runs on a copy of the bundle (files linked to the staged bundle,
+// the script and the engine log its own).
+
+#include "XvfbSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+const std::string kWindowName = "OGRE Render Window";
+
+void pause(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The mean channel difference over the picture but its top bar (the
+// interaction hint) and the greeting's area in the middle, which come and go.
+double worldDifference(const RgbImage& a, const RgbImage& b)
+{
+    if (a.empty() || a.width != b.width || a.height != b.height)
+        return 0;
+    double sum = 0;
+    std::size_t n = 0;
+    for (int y = a.height / 8; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            if (x >= a.width / 10 && x < a.width * 9 / 10 && y >= a.height * 3 / 10 && y < a.height * 7 / 10)
+                continue;
+            for (int c = 0; c < 3; ++c, ++n)
+                sum += std::abs(a.at(x, y)[c] - b.at(x, y)[c]);
+        }
+    return n ? sum / static_cast<double>(n) : 0;
+}
+
+struct SmallWorld {
+    const char* word;
+    const char* built; // a line of the output once the builder has run
+    bool inView;       // whether it must show from where the viewer stands
+};
+
+// Tolven's tables stand beside the view. Tessels comes last: at its mu of
+// 0.7 every control point of the start world lies within reach of the
+// viewer, so the view is re-anchored to the markers in turn and the statues
+// at the world's origin show only now and then.
+const SmallWorld kWorlds[] = {{"RYLEH", "/meshes/rylehtower0102.ASE", true},
+                              {"TOLVEN", "tolven()", false},
+                              {"URANIA", "urania6", true},
+                              {"TESSELS", "/meshes/cutichico.ase", false}};
+
+class SmallWorldsInWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.ok());
+        work = artefactDir() + "/small-worlds-window";
+        const std::string bundle = work + "/KleinWalk.app";
+        macOS = bundle + "/Contents/MacOS";
+        const std::string copy = "rm -rf '" + work + "' && mkdir -p '" + work + "' && cp -rs '" KW_BUNDLE_DIR "' '" +
+                                 bundle + "' && rm -f '" + macOS + "/Ogre.log'";
+        ASSERT_EQ(std::system(copy.c_str()), 0);
+        // Four waits of two seconds before each key word.
+        std::ofstream script(macOS + "/sdvScripts/smallworlds.txt");
+        for (const SmallWorld& w : kWorlds)
+            script << "0011 wait\n0011 wait\n0011 wait\n0011 wait\n0090 " << w.word << "\n";
+        script << "0011 wait\n0000 end\n";
+        script.close();
+        std::system(("ln -s '" + macOS + "/sdvScripts' '" + work + "/sdvScripts'").c_str());
+
+        options.workingDir = work;
+        options.env = x.environment();
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        options.env["ASAN_OPTIONS"] =
+            std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
+        options.env["KLEINWALK_BUNDLE"] = bundle;
+        options.stdoutPath = work + "/run.out";
+        options.stderrPath = work + "/run.err";
+        program = std::make_unique<Process>(
+            std::vector<std::string>{KW_TRUA_PROBE_PATH, "--calm", "--script", "smallworlds.txt"}, options);
+        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 90000)) << readFile(options.stderrPath);
+        pause(1500);
+        for (int i = 0; i < 10 && !waitForText(options.stdoutPath, "START WORLD BUILT", i == 0 ? 0 : 15000); ++i)
+            key("Return");
+        ASSERT_TRUE(waitForText(options.stdoutPath, "START WORLD BUILT", 1000)) << readFile(options.stderrPath);
+    }
+
+    void TearDown() override
+    {
+        if (!program || finished)
+            return;
+        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
+        program->wait(std::chrono::seconds(90));
+        x.xdotool({"keyup", "Escape"});
+    }
+
+    void key(const std::string& k) const { hold(k, 150); }
+    void hold(const std::string& k, int ms) const
+    {
+        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
+        pause(ms);
+        x.xdotool({"keyup", k});
+        pause(500);
+    }
+    RgbImage shot(const std::string& name) const { return x.screenshot(work + "/" + name + ".png"); }
+
+    XvfbSession x{800, 600};
+    std::string work, macOS;
+    Process::Options options;
+    std::unique_ptr<Process> program;
+    bool finished = false;
+};
+
+} // namespace
+
+TEST_F(SmallWorldsInWindow, EachKeyWordAddsItsWorldToTheStartWorld)
+{
+    // The eye down from the start world's high eye: the small worlds stand
+    // around the viewer's feet.
+    pause(1000);
+    key("c");
+    hold("s", 1000);
+    pause(1000);
+    RgbImage last = shot("start");
+    for (const SmallWorld& w : kWorlds) {
+        ASSERT_TRUE(waitForText(options.stdoutPath, w.built, 120000)) << w.word << "\n" << readFile(options.stderrPath);
+        pause(2500); // a few frames with the new world, before the next key word
+        ASSERT_TRUE(program->running()) << w.word << "\n" << readFile(options.stderrPath);
+        const RgbImage now = shot(std::string("after-") + w.word);
+        if (w.inView) {
+            EXPECT_GT(worldDifference(last, now), 1) << w.word << " shows";
+        }
+        last = now;
+    }
+    ASSERT_TRUE(waitForText(options.stdoutPath, "\n0  ", 30000)) << "the script's end";
+    pause(2500);
+    EXPECT_TRUE(program->running()) << "the world goes on after the script";
+
+    x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
+    const int status = program->wait(std::chrono::seconds(90));
+    x.xdotool({"keyup", "Escape"});
+    finished = status != -1;
+    EXPECT_EQ(status, 0) << readFile(options.stderrPath);
+}
