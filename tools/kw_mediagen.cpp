@@ -6,6 +6,7 @@
 // Writes every file into that one folder; the build then places each where
 // its materials or meshes are found.
 
+#include "kw_gardenmedia.h"
 #include "kw_meshgen.h"
 
 #include <OgreImage.h>
@@ -346,6 +347,7 @@ int main(int argc, char** argv)
             writeRgbaTexture(out + "/kwSignAstray.png", 256,
                              [](float u, float v) { return signPanel(u, v, "ASTRAY", {30, 60, 130, 255}); });
             writeMeshes(out);
+            writeGardenMedia(out);
         }
         delete log;
     } catch (const std::exception& e) {

@@ -228,6 +228,10 @@ public:
         std::string cardImage, mapImage; // empty: left as they are
         long double mu = 0.24;
         const sdvPose* pose = nullptr;   // the stored pose copied into the home pose; null: home pose kept
+        bool setsWorld = true;    // false: world name, walk factor and metres per unit are left as they are
+        bool placesCamera = true; // false: the camera and the home pose are left as they are
+        std::string floorTextureName; // set on the floor texture unit after mu (2-D); empty: left as it is
+        bool rainLast = false;    // the rain item after the sky, the fog, mu and the floor texture
     };
     void kitPrologue(const WorldPrologue& p);
     // Shape recipe, steps 3 to 6, for the prisms and exploded towers: setMat, setHeight,
@@ -316,6 +320,11 @@ public:
     void createExplodeBuild();
     void createAnuncio();       // the advert on two posts; nothing calls it
     void createTruaUglyBuild(); // a second exploding building; nothing calls it
+
+    // --- the Garden worlds (src/worlds/garden): added on top of the world in
+    // place, after the intro; gardenOrig is the earlier form that nothing calls. ---
+    void garden();
+    void gardenOrig();
 
     // --- shared fields ---
     Ogre::Degree mouseLookRate;

@@ -19,7 +19,7 @@ struct KeyWord {
 const KeyWord kKeyWords[] = {
     {"ASTRAY", true, nullptr},   {"TESSELS", false, nullptr}, {"UGLY", true, &sdvListener::ugly},
     {"SANDBOX", false, &sdvListener::trua},                   {"URANIA", false, nullptr},
-    {"TOLVEN", false, nullptr},  {"GARDEN", false, nullptr},  {"DEADWORLD", false, nullptr},
+    {"TOLVEN", false, nullptr},  {"GARDEN", false, &sdvListener::garden},  {"DEADWORLD", false, nullptr},
     {"RYLEH", false, nullptr},   {"OMBRA", true, nullptr},    {"TRUA", true, &sdvListener::trua},
     {"ASSINTERIOR", false, nullptr},
 };

@@ -18,6 +18,7 @@ struct TemplateMaker {
 // One line a template.
 const TemplateMaker kMakers[] = {
     {"sdv/truaLluvia", &makeTruaRain},
+    {"sdv/GardenSmoke", &makeGardenSmoke},
 };
 
 bool canMakeTemplates(Ogre::ParticleSystemManager* particles)

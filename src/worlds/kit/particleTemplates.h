@@ -21,5 +21,7 @@ Ogre::ParticleSystem* createParticleTemplate(const std::string& name);
 
 // The start world's rain.
 void makeTruaRain(Ogre::ParticleSystem* rain);
+// The Garden's smoke.
+void makeGardenSmoke(Ogre::ParticleSystem* smoke);
 
 } // namespace kit

@@ -24,6 +24,7 @@
 #include <OgreQuaternion.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreTextureUnitState.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,11 +42,14 @@ void printFlushed(const char* line)
 
 void sdvListener::kitPrologue(const WorldPrologue& p)
 {
-    worldName = p.worldName;
+    if (p.setsWorld)
+        worldName = p.worldName;
     if (p.rainLineAfterName)
         printFlushed("1psys1\n");
-    walkFactor = p.walkFactor;
-    metresPerUnit = p.metresPerUnit;
+    if (p.setsWorld) {
+        walkFactor = p.walkFactor;
+        metresPerUnit = p.metresPerUnit;
+    }
 
     auto sky = [&] {
         if (p.skyMaterial.empty())
@@ -90,7 +94,9 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
         holder->setVisible(true, true);
         printFlushed("4psys1\n");
     };
-    if (p.rainBeforeSky) {
+    if (p.rainLast) {
+        sky();
+    } else if (p.rainBeforeSky) {
         rain();
         sky();
     } else {
@@ -111,13 +117,21 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
     if (!p.mapImage.empty())
         mapImage = p.mapImage;
     wexmu::setmu(p.mu);
-    if (p.pose)
-        homePose = *p.pose;
-    if (camera && camera->getParentSceneNode()) {
-        Ogre::SceneNode* eye = camera->getParentSceneNode();
-        eye->setPosition(homePose.first);
-        eye->lookAt(homePose.second, Ogre::Node::TS_WORLD);
+    // The unit is the runtime's, found on the first world frame: without it
+    // the floor keeps its texture.
+    if (!p.floorTextureName.empty() && floorTexture)
+        floorTexture->setTextureName(p.floorTextureName, Ogre::TEX_TYPE_2D);
+    if (p.placesCamera) {
+        if (p.pose)
+            homePose = *p.pose;
+        if (camera && camera->getParentSceneNode()) {
+            Ogre::SceneNode* eye = camera->getParentSceneNode();
+            eye->setPosition(homePose.first);
+            eye->lookAt(homePose.second, Ogre::Node::TS_WORLD);
+        }
     }
+    if (p.rainLast)
+        rain();
 }
 
 void sdvListener::kitPlazaHexagon(std::vector<PlimoVector4>& H, std::vector<PlimoVector4>& S, bool loaderUpdates)
