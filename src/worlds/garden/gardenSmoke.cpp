@@ -14,25 +14,29 @@ namespace kit {
 void makeGardenSmoke(Ogre::ParticleSystem* smoke)
 {
     smoke->setMaterialName("sdv/gardenSmokePuff");
-    smoke->setDefaultDimensions(1.6f, 1.6f);
+    smoke->setDefaultDimensions(1.2f, 1.2f);
     smoke->setCullIndividually(false);
-    smoke->setParticleQuota(400);
-    Ogre::ParticleEmitter* emitter = smoke->addEmitter("Box");
+    smoke->setParticleQuota(120);
+    // A flat ring about the viewer, clear in its middle so that no puff
+    // grows across the whole view; the garden stands within 10 of it.
+    Ogre::ParticleEmitter* emitter = smoke->addEmitter("Ring");
     emitter->setPosition(Ogre::Vector3(-500, -601, -100));
     emitter->setDirection(Ogre::Vector3::UNIT_Y);
-    emitter->setAngle(Ogre::Degree(25));
-    emitter->setEmissionRate(30);
-    emitter->setTimeToLive(10);
+    emitter->setAngle(Ogre::Degree(20));
+    emitter->setEmissionRate(10);
+    emitter->setTimeToLive(8);
     emitter->setParticleVelocity(0.15f, 0.4f);
-    emitter->setColour(Ogre::ColourValue(0.85f, 0.95f, 0.88f, 0.5f));
-    emitter->setParameter("width", "24");
-    emitter->setParameter("height", "1");
-    emitter->setParameter("depth", "24");
+    emitter->setColour(Ogre::ColourValue(0.85f, 0.95f, 0.88f, 0.3f));
+    emitter->setParameter("width", "18");
+    emitter->setParameter("height", "18");
+    emitter->setParameter("depth", "1");
+    emitter->setParameter("inner_width", "0.3");
+    emitter->setParameter("inner_height", "0.3");
     Ogre::ParticleAffector* fader = smoke->addAffector("ColourFader");
     fader->setParameter("red", "0");
     fader->setParameter("green", "0");
     fader->setParameter("blue", "0");
-    fader->setParameter("alpha", "-0.05");
+    fader->setParameter("alpha", "-0.0375");
 }
 
 } // namespace kit
