@@ -130,34 +130,6 @@ Rgba rust(float u, float v, bool dark)
     return rgb(r, g, b);
 }
 
-// The wall: courses of dark green-grey stone overgrown with moss.
-Rgba wall(float u, float v)
-{
-    const float courseV = v * 8, shift = static_cast<int>(courseV) % 2 ? 0.5f : 0;
-    const float blockU = u * 4 + shift;
-    const bool joint = courseV - std::floor(courseV) < 0.06f || blockU - std::floor(blockU) < 0.03f;
-    const float moss = turbulence(u, v, 4, 41u);
-    if (joint)
-        return rgb(35, 45, 35);
-    const float stone = 90 + 50 * noise(u, v, 16, 43u);
-    return rgb(stone * (1 - moss * 0.5f), stone * (1 - moss * 0.1f) + 20 * moss, stone * (1 - moss * 0.6f));
-}
-
-// The portal slab: a pale glowing field with a dark frame and an inner arch.
-Rgba gate(float u, float v)
-{
-    const float edge = std::fmin(std::fmin(u, 1 - u), std::fmin(v, 1 - v));
-    if (edge < 0.04f)
-        return rgb(30, 40, 70);
-    const float dx = (u - 0.5f) / 0.35f, dy = (v - 0.55f) / 0.4f;
-    const float arch = std::sqrt(dx * dx + (dy < 0 ? dy * dy : 0));
-    const bool inside = arch < 1 && v > 0.15f && v < 0.95f;
-    const float shimmer = noise(u, v, 8, 51u);
-    if (inside)
-        return rgb(170 + 60 * shimmer, 220 + 30 * shimmer, 255);
-    return rgb(60 + 30 * shimmer, 90 + 30 * shimmer, 140 + 30 * shimmer);
-}
-
 // One puff of smoke: white, its alpha falling off from the centre.
 Rgba puff(float u, float v)
 {
@@ -194,8 +166,6 @@ void writeGardenMedia(const std::string& out)
 {
     writePng(out + "/kwRust02.png", 128, [](float u, float v) { return rust(u, v, false); });
     writePng(out + "/kwRust03.png", 128, [](float u, float v) { return rust(u, v, true); });
-    writePng(out + "/kwGardenWall.png", 128, wall);
-    writePng(out + "/kwGardenGate.png", 128, gate);
     writePng(out + "/kwGardenPuff.png", 64, puff);
     for (const char* side : {"_fr", "_bk", "_lf", "_rt"})
         writePng(out + "/kwGardenSky" + side + ".png", 64, skySide);

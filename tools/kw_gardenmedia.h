@@ -1,6 +1,6 @@
 #pragma once
-// The Garden worlds' textures: rusted stems, the walls, the portal slab, the
-// smoke's puff, the sky's six faces and the floor texture (a TGA file).
+// The Garden worlds' textures: rusted stems, the smoke's puff, the sky's six
+// faces and the floor texture (a TGA file).
 
 #include <string>
 

@@ -63,6 +63,7 @@ set(KW_WORLD_TEXTURES kwPlain.png kwPointer.png kwQuestionPointer.png kwRoverFra
   kwManual.png kwHelp.png kwRose.png
   kwFacadeStone.png kwFacadeBrick.png kwFacadeWindows.png kwFacadePanel.png kwFacadeColumn.png kwRoofTiles.png
   kwSignOmbra.png kwSignAstray.png)
+list(APPEND KW_WORLD_TEXTURES kwAstrayWall.png kwAstrayPortal.png)
 foreach(i RANGE 7)
   list(APPEND KW_WORLD_TEXTURES kwLoader_${i}.png)
 endforeach()
@@ -78,7 +79,7 @@ foreach(name kleinSphere.mesh cuatrovientos.mesh cuatrovientosNew.mesh sdvPisoRo
   list(APPEND KW_GENERATED_PLACES mediaSondravela/models)
 endforeach()
 # The Garden worlds' textures, the floor texture among them.
-foreach(name kwRust02.png kwRust03.png kwGardenWall.png kwGardenGate.png kwGardenPuff.png sondravela-base3.tga
+foreach(name kwRust02.png kwRust03.png kwGardenPuff.png sondravela-base3.tga
     kwGardenSky_fr.png kwGardenSky_bk.png kwGardenSky_lf.png kwGardenSky_rt.png kwGardenSky_up.png kwGardenSky_dn.png)
   list(APPEND KW_GENERATED_NAMES ${name})
   list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)

@@ -218,6 +218,7 @@ public:
         Ogre::Vector3 rainNodePosition = Ogre::Vector3::ZERO;
         bool rainBeforeSky = false;  // the later worlds: rain, then sky; the start world: sky, then rain
         bool rainLineAfterName = false; // the Ombra world prints "1psys1" right after the world name
+        bool rainLines = true;          // false: the rain's "1psys1" to "4psys1" lines are not printed
         bool fog = true; // false: the fog stays as it was
         Ogre::FogMode fogMode = Ogre::FOG_LINEAR;
         Ogre::ColourValue fogColour = Ogre::ColourValue(0.5f, 0.5f, 0.5f, 1);
@@ -234,6 +235,9 @@ public:
         bool rainLast = false;    // the rain item after the sky, the fog, mu and the floor texture
     };
     void kitPrologue(const WorldPrologue& p);
+    // The prologue's sky box and rain on their own, for the worlds that set them apart from the rest.
+    void kitSkyBox(const std::string& material, float distance);
+    void kitRain(const WorldPrologue& p);
     // Shape recipe, steps 3 to 6, for the prisms and exploded towers: setMat, setHeight,
     // setDelta(1), setBaseManually, setTexPerFace, setTexRepeat, then for an interactive
     // shape setEntflag(8) and setInteractFile; create; setOpCenter(origin, true) when
@@ -320,6 +324,15 @@ public:
     void createExplodeBuild();
     void createAnuncio();       // the advert on two posts; nothing calls it
     void createTruaUglyBuild(); // a second exploding building; nothing calls it
+
+    // --- the Astray worlds (src/worlds/astray): the labyrinth of pentagonal
+    // rooms, its three earlier builders (nothing calls them) and their rooms. ---
+    void astray();
+    void astrayBeforeBeta();
+    void astrayOlde();
+    void astraynoquorva();
+    void createViewerRoom();
+    void createMusaRoom(); // empty
 
     // --- the Garden worlds (src/worlds/garden): added on top of the world in
     // place, after the intro; gardenOrig is the earlier form that nothing calls. ---

@@ -62,15 +62,6 @@ double middleBrightness(const RgbImage& a)
     return n ? sum / static_cast<double>(n) : 0;
 }
 
-// How much greener than grey the picture is: green over the mean of red and blue.
-double greenness(const RgbImage& a)
-{
-    double sum = 0;
-    for (std::size_t i = 0; i + 2 < a.pixels.size(); i += 3)
-        sum += a.pixels[i + 1] - (a.pixels[i] + a.pixels[i + 2]) / 2.0;
-    return a.pixels.empty() ? 0 : sum / static_cast<double>(a.pixels.size() / 3);
-}
-
 std::size_t count(const std::string& text, const std::string& what)
 {
     std::size_t n = 0;
@@ -204,6 +195,5 @@ TEST_F(GardenInWindow, TheIntroThenItsClosingThenTheGarden)
     EXPECT_LE(count(afterBuild, "PTO CONTROL ACTIVE"), 2u) << "the view settles in the garden";
     const RgbImage garden = shot("garden");
     EXPECT_GT(meanDifference(closed, garden), 3) << "the garden's sky, fog, stems and walls around the viewer";
-    EXPECT_GT(greenness(garden), greenness(closed) + 5) << "the pale green sky and the mossy walls";
     EXPECT_EQ(count(out(), "START WORLD BUILT"), 1u) << "no teardown";
 }

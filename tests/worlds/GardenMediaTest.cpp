@@ -64,13 +64,13 @@ TEST_F(GardenMedia, TheFloorTextureIsATgaOfMoss)
     EXPECT_GT(green, other * 1.2);
 }
 
-TEST_F(GardenMedia, TheSkyHasSixFacesAndTheStemsAndWallsTheirTextures)
+TEST_F(GardenMedia, TheSkyHasSixFacesAndTheStemsTheirTextures)
 {
     for (const char* face : {"fr", "bk", "lf", "rt", "up", "dn"}) {
         const Ogre::Image side = read(std::string("kwGardenSky_") + face + ".png");
         EXPECT_EQ(side.getWidth(), 64u) << face;
     }
-    for (const char* file : {"kwRust02.png", "kwRust03.png", "kwGardenWall.png", "kwGardenGate.png"})
+    for (const char* file : {"kwRust02.png", "kwRust03.png"})
         EXPECT_EQ(read(file).getWidth(), 128u) << file;
     const Ogre::Image puff = read("kwGardenPuff.png");
     EXPECT_EQ(puff.getColourAt(0, 0, 0).a, 0) << "clear at the corner";
