@@ -8,6 +8,7 @@
 
 #include "kw_astraygen.h"
 #include "kw_interiorgen.h"
+#include "kw_gardenmedia.h"
 #include "kw_meshgen.h"
 #include "kw_minimapgen.h"
 #include "kw_smallworldmedia.h"
@@ -354,6 +355,7 @@ int main(int argc, char** argv)
             writeMinimapMedia(out);
             writeInteriorMedia(out);
             writeSmallWorldMedia(out);
+            writeGardenMedia(out);
         }
         delete log;
     } catch (const std::exception& e) {

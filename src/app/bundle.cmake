@@ -99,6 +99,12 @@ foreach(name cutichico.ase rylehtower0102.ASE)
   list(APPEND KW_GENERATED_NAMES ${name})
   list(APPEND KW_GENERATED_PLACES meshes)
 endforeach()
+# The Garden worlds' textures, the floor texture among them.
+foreach(name kwRust02.png kwRust03.png kwGardenPuff.png sondravela-base3.tga
+    kwGardenSky_fr.png kwGardenSky_bk.png kwGardenSky_lf.png kwGardenSky_rt.png kwGardenSky_up.png kwGardenSky_dn.png)
+  list(APPEND KW_GENERATED_NAMES ${name})
+  list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
+endforeach()
 list(TRANSFORM KW_GENERATED_NAMES PREPEND ${KW_GENERATED_DIR}/ OUTPUT_VARIABLE KW_GENERATED_FILES)
 add_custom_command(OUTPUT ${KW_GENERATED_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KW_GENERATED_DIR}

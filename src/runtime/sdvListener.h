@@ -232,6 +232,9 @@ public:
         std::string cardImage, mapImage; // empty: left as they are
         long double mu = 0.24;
         const sdvPose* pose = nullptr;   // the stored pose copied into the home pose; null: home pose kept
+        bool placesCamera = true; // false: the camera and the home pose are left as they are
+        std::string floorTextureName; // set on the floor texture unit after mu (2-D); empty: left as it is
+        bool rainLast = false;    // the rain item after the sky, the fog, mu and the floor texture
     };
     void kitPrologue(const WorldPrologue& p);
     // The prologue's sky box and rain on their own, for the worlds that set them apart from the rest.
@@ -356,6 +359,11 @@ public:
     // home pose, then the camera put on the home pose.
     void kitHomeCamera(const sdvPose* pose);
     int sandboxMenuChoice = 0; // read by nothing
+
+    // --- the Garden worlds (src/worlds/garden): added on top of the world in
+    // place, after the intro; gardenOrig is the earlier form that nothing calls. ---
+    void garden();
+    void gardenOrig();
 
     // --- shared fields ---
     Ogre::Degree mouseLookRate;

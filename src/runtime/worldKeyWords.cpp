@@ -20,7 +20,7 @@ const KeyWord kKeyWords[] = {
     {"ASTRAY", true, &sdvListener::astray},   {"TESSELS", false, &sdvListener::tessels},
     {"UGLY", true, &sdvListener::ugly},       {"SANDBOX", false, &sdvListener::trua},
     {"URANIA", false, &sdvListener::urania},  {"TOLVEN", false, &sdvListener::tolven},
-    {"GARDEN", false, nullptr},               {"DEADWORLD", false, &sdvListener::deadworld},
+    {"GARDEN", false, &sdvListener::garden}, {"DEADWORLD", false, &sdvListener::deadworld},
     {"RYLEH", false, &sdvListener::ryleh},    {"OMBRA", true, nullptr},
     {"TRUA", true, &sdvListener::trua},       {"ASSINTERIOR", false, &sdvListener::assinteriorKeyWord},
 };

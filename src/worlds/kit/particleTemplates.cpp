@@ -19,6 +19,7 @@ struct TemplateMaker {
 const TemplateMaker kMakers[] = {
     {"sdv/truaLluvia", &makeTruaRain},
     {"sdv/uglyLluvia", &makeAstrayRain},
+    {"sdv/GardenSmoke", &makeGardenSmoke},
 };
 
 bool canMakeTemplates(Ogre::ParticleSystemManager* particles)

@@ -23,5 +23,7 @@ Ogre::ParticleSystem* createParticleTemplate(const std::string& name);
 void makeTruaRain(Ogre::ParticleSystem* rain);
 // The Astray world's rain (worlds/astray).
 void makeAstrayRain(Ogre::ParticleSystem* rain);
+// The Garden's smoke.
+void makeGardenSmoke(Ogre::ParticleSystem* smoke);
 
 } // namespace kit

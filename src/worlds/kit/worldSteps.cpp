@@ -24,6 +24,7 @@
 #include <OgreQuaternion.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreTextureUnitState.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,7 +53,9 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
 
     auto sky = [&] { kitSkyBox(p.skyMaterial, p.skyDistance); };
     auto rain = [&] { kitRain(p); };
-    if (p.rainBeforeSky) {
+    if (p.rainLast) {
+        sky();
+    } else if (p.rainBeforeSky) {
         rain();
         sky();
     } else {
@@ -73,7 +76,14 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
     if (!p.mapImage.empty())
         mapImage = p.mapImage;
     wexmu::setmu(p.mu);
-    kitHomeCamera(p.pose);
+    // The unit is the runtime's, found on the first world frame: without it
+    // the floor keeps its texture.
+    if (!p.floorTextureName.empty() && floorTexture)
+        floorTexture->setTextureName(p.floorTextureName, Ogre::TEX_TYPE_2D);
+    if (p.placesCamera)
+        kitHomeCamera(p.pose);
+    if (p.rainLast)
+        rain();
 }
 
 void sdvListener::kitHomeCamera(const sdvPose* pose)
