@@ -218,6 +218,8 @@ public:
         Ogre::Vector3 rainNodePosition = Ogre::Vector3::ZERO;
         bool rainBeforeSky = false;  // the later worlds: rain, then sky; the start world: sky, then rain
         bool rainLineAfterName = false; // the Ombra world prints "1psys1" right after the world name
+        bool rainMainViewOnly = true;   // false: the rain keeps the engine's visibility flags
+        bool loaderAfterRain = false;   // the Ombra world updates the loader right after the rain
         bool fog = true; // false: the fog stays as it was
         Ogre::FogMode fogMode = Ogre::FOG_LINEAR;
         Ogre::ColourValue fogColour = Ogre::ColourValue(0.5f, 0.5f, 0.5f, 1);
@@ -316,6 +318,32 @@ public:
     void createExplodeBuild();
     void createAnuncio();       // the advert on two posts; nothing calls it
     void createTruaUglyBuild(); // a second exploding building; nothing calls it
+
+    // --- the Ombra world (src/worlds/ombra) and the kit steps it adds
+    // (src/worlds/kit/lampStreet.cpp, importedModel.cpp) ---
+    void ombradistro();
+    // The earlier district: the same look, streets and buildings, one visible
+    // control point without a snapshot, no cars, promoter, portals or disc. Nothing calls it.
+    void ombradistroRaro();
+    // One street of the district across the x axis at x = -2·hexagon[3].z; no world motion.
+    void createOmbraStreet(std::vector<PlimoVector4> hexagon, int side);
+    // The seven rings of imported buildings (ten buildings) around the plaza hexagon H,
+    // each ring step turning the world and back; a loader update at every step when asked.
+    void ombraBuildingRings(const std::vector<PlimoVector4>& H, bool loaderUpdates);
+    // A lamp-lit street: sixteen copper lamp cubes 8·mu up over both edges and two paving
+    // slabs 70·mu long each side of the x axis, 3 world units wide, moved out to
+    // x = -2·positions[3].z; names from the formats with the side index (cubes: side, then
+    // the lamp's index). The first slab gets a zero translation first when zeroFirst.
+    struct LampStreetNames {
+        const char* cube;
+        const char* firstSlab;
+        const char* secondSlab;
+    };
+    void kitLampStreet(const std::vector<PlimoVector4>& positions, int side, const LampStreetNames& names,
+                       bool zeroFirst);
+    // An imported model's set-up: setMat, load(file, size, order), create.
+    sdvExternal* kitImported(const std::string& name, const std::string& material, const std::string& file,
+                             int size, const char* order);
 
     // --- shared fields ---
     Ogre::Degree mouseLookRate;

@@ -20,7 +20,7 @@ const KeyWord kKeyWords[] = {
     {"ASTRAY", true, nullptr},   {"TESSELS", false, nullptr}, {"UGLY", true, &sdvListener::ugly},
     {"SANDBOX", false, &sdvListener::trua},                   {"URANIA", false, nullptr},
     {"TOLVEN", false, nullptr},  {"GARDEN", false, nullptr},  {"DEADWORLD", false, nullptr},
-    {"RYLEH", false, nullptr},   {"OMBRA", true, nullptr},    {"TRUA", true, &sdvListener::trua},
+    {"RYLEH", false, nullptr},   {"OMBRA", true, &sdvListener::ombradistro},    {"TRUA", true, &sdvListener::trua},
     {"ASSINTERIOR", false, nullptr},
 };
 

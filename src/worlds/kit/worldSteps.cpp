@@ -75,7 +75,8 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
             return;
         }
         Ogre::ParticleSystem* system = sceneManager->createParticleSystem(p.rainName, p.rainTemplate);
-        system->setVisibilityFlags(1);
+        if (p.rainMainViewOnly)
+            system->setVisibilityFlags(1);
         printFlushed("2psys1\n");
         // Other worlds create a node of this name too: a second creation would
         // throw, so an existing node is reused.
@@ -92,10 +93,14 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
     };
     if (p.rainBeforeSky) {
         rain();
+        if (p.loaderAfterRain)
+            updateLoader();
         sky();
     } else {
         sky();
         rain();
+        if (p.loaderAfterRain)
+            updateLoader();
     }
     if (p.fog)
         sceneManager->setFog(p.fogMode, p.fogColour, p.fogDensity, p.fogStart, p.fogEnd);
