@@ -7,6 +7,7 @@
 // its materials or meshes are found.
 
 #include "kw_meshgen.h"
+#include "kw_ombramedia.h"
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
@@ -271,6 +272,7 @@ const Glyph kGlyphs[] = {
     {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
     {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
     {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
     {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
 };
 
@@ -345,7 +347,10 @@ int main(int argc, char** argv)
                              [](float u, float v) { return signPanel(u, v, "OMBRA", {70, 30, 100, 255}); });
             writeRgbaTexture(out + "/kwSignAstray.png", 256,
                              [](float u, float v) { return signPanel(u, v, "ASTRAY", {30, 60, 130, 255}); });
+            writeRgbaTexture(out + "/kwSignTrua.png", 256,
+                             [](float u, float v) { return signPanel(u, v, "TRUA", {120, 80, 20, 255}); });
             writeMeshes(out);
+            writeOmbraMedia(out);
         }
         delete log;
     } catch (const std::exception& e) {

@@ -77,6 +77,17 @@ foreach(name kleinSphere.mesh cuatrovientos.mesh cuatrovientosNew.mesh sdvPisoRo
   list(APPEND KW_GENERATED_NAMES ${name})
   list(APPEND KW_GENERATED_PLACES mediaSondravela/models)
 endforeach()
+# The Ombra district's mesh text files and textures.
+foreach(name habitacional03.ASE negocios01.ASE ovni01.ASE pantos01.ASE fabrica01.ASE navecoche01.ASE buick01.ase
+    promoter01.ASE)
+  list(APPEND KW_GENERATED_NAMES ${name})
+  list(APPEND KW_GENERATED_PLACES meshes)
+endforeach()
+foreach(name kwSignTrua.png kwOmbraFlats.png kwOmbraOffices.png kwOmbraFactory.png kwOmbraCar.png
+    kwOmbraSky_fr.png kwOmbraSky_bk.png kwOmbraSky_lf.png kwOmbraSky_rt.png kwOmbraSky_up.png kwOmbraSky_dn.png)
+  list(APPEND KW_GENERATED_NAMES ${name})
+  list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
+endforeach()
 list(TRANSFORM KW_GENERATED_NAMES PREPEND ${KW_GENERATED_DIR}/ OUTPUT_VARIABLE KW_GENERATED_FILES)
 add_custom_command(OUTPUT ${KW_GENERATED_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KW_GENERATED_DIR}
