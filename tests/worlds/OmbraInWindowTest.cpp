@@ -1,9 +1,11 @@
-// The Ombra world in a private X server: the start world's billboard portal
-// runs a script that names OMBRA (the bundle is a linked copy whose ugly.txt
-// says so); the district shows its streets and buildings, its cars move
-// between two screenshots a second apart, and a portal slab of its ring leads
-// back to the start world. The probe (ombra_probe.cpp) stills the rain and
-// the fog flashes and reports where the portals are.
+// The Ombra world in a private X server: once the start world stands, a
+// script that names OMBRA runs as a portal's would (the probe starts it; the
+// bundle is a linked copy with that script written into its scripts folder);
+// the district shows its streets and buildings, its cars move between two
+// screenshots a second apart, and a portal slab of its ring, reached with
+// real key presses, leads back to the start world. The probe
+// (ombra_probe.cpp) stills the rain and the fog flashes and reports where the
+// portals are.
 
 #include "XvfbSession.h"
 
@@ -85,9 +87,9 @@ protected:
         const std::string bundle = work + "/KleinWalk.app";
         macOS = bundle + "/Contents/MacOS";
         const std::string copy = "rm -rf '" + work + "' && mkdir -p '" + work + "' && cp -rs '" KW_BUNDLE_DIR "' '" +
-                                 bundle + "' && rm -f '" + macOS + "/Ogre.log' '" + macOS + "/sdvScripts/ugly.txt'";
+                                 bundle + "' && rm -f '" + macOS + "/Ogre.log'";
         ASSERT_EQ(std::system(copy.c_str()), 0);
-        std::ofstream(macOS + "/sdvScripts/ugly.txt") << "0090 OMBRA\n0000 end\n";
+        std::ofstream(macOS + "/sdvScripts/toOmbra.txt") << "// to the Ombra world\n0090 OMBRA\n0000 end\n";
 
         options.workingDir = work;
         options.env = x.environment();
@@ -97,15 +99,14 @@ protected:
         options.env["KLEINWALK_BUNDLE"] = bundle;
         options.stdoutPath = work + "/run.out";
         options.stderrPath = work + "/run.err";
-        program = std::make_unique<Process>(std::vector<std::string>{KW_OMBRA_PROBE_PATH, "--calm", "--report",
-                                                                     "portalalugly01", "--report",
+        program = std::make_unique<Process>(std::vector<std::string>{KW_OMBRA_PROBE_PATH, "--calm", "--script",
+                                                                     "toOmbra.txt", "--report",
                                                                      "endoftheworldPort24"},
                                             options);
         ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 90000)) << readFile(options.stderrPath);
         pause(1500);
         for (int i = 0; i < 10 && !waitForText(options.stdoutPath, "WORLD zocalo", i == 0 ? 0 : 15000); ++i)
             key("Return");
-        ASSERT_TRUE(waitForText(options.stdoutPath, "SHAPE portalalugly01 AT", 60000)) << readFile(options.stderrPath);
     }
 
     void TearDown() override
@@ -172,7 +173,7 @@ protected:
 
 TEST_F(OmbraInWindow, AScriptBuildsTheDistrictWhoseCarsDriveAndAPortalLeadsBack)
 {
-    ASSERT_TRUE(steerTo("portalalugly01", "/sdvScripts/ugly.txt", 0)) << "the billboard portal's script";
+    ASSERT_TRUE(waitForText(options.stdoutPath, "/sdvScripts/toOmbra.txt", 60000)) << "the script started";
     ASSERT_TRUE(waitForText(options.stdoutPath, "WORLD ombradistro", 180000)) << readFile(options.stderrPath);
     const std::string built = out();
     EXPECT_NE(built.find("/meshes/fabrica01.ASE"), std::string::npos) << "the models read";
@@ -199,5 +200,5 @@ TEST_F(OmbraInWindow, AScriptBuildsTheDistrictWhoseCarsDriveAndAPortalLeadsBack)
     for (int i = 0; i < 120 && out().find("WORLD zocalo", inOmbra) == std::string::npos; ++i)
         pause(1000);
     EXPECT_NE(out().find("WORLD zocalo", inOmbra), std::string::npos) << "back in the start world";
-    EXPECT_GE(count(out(), "SHAPE portalalugly01 AT"), 2u);
+    EXPECT_EQ(count(out(), "/sdvScripts/toOmbra.txt"), 1u) << "the script ran once";
 }

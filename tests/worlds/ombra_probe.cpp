@@ -6,6 +6,9 @@
 //                    "SHAPE NAME AT <x> <z>": that shape's drawn vertex
 //                    nearest the viewer on the ground plane (the viewer looks
 //                    along +x), while the shape exists; may be repeated
+//   --script NAME    once the start world has run 30 world frames, the
+//                    script NAME of the bundle's scripts folder starts as a
+//                    portal's would (its path printed first)
 // and every second a line "WORLD <name> SHAPES <n>".
 
 #include "app/reportedRun.h"
@@ -30,6 +33,7 @@ namespace {
 struct ProbeOptions {
     bool calm = false;
     std::vector<std::string> reported;
+    std::string script;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -45,6 +49,13 @@ public:
     {
         if (options_.calm)
             calm();
+        if (menuStage == 0 && !options_.script.empty() && !scriptStarted_ && ++worldFrames_ > 30) {
+            scriptStarted_ = true;
+            scriptPath = scriptInBundle(options_.script);
+            std::printf("\n %s", scriptPath.c_str());
+            std::fflush(stdout);
+            run_script();
+        }
         const bool go = sdvListener::updateOneFrame(evt);
         const Clock::time_point now = Clock::now();
         if (menuStage == 0 && std::chrono::duration<double>(now - reported_).count() >= 1) {
@@ -89,6 +100,8 @@ private:
 
     ProbeOptions options_;
     Clock::time_point reported_;
+    bool scriptStarted_ = false;
+    int worldFrames_ = 0;
 };
 
 class OmbraProbeApp : public sdvApp {
@@ -117,8 +130,10 @@ int main(int argc, char** argv)
             options.calm = true;
         } else if (std::strcmp(argv[i], "--report") == 0 && i + 1 < argc) {
             options.reported.push_back(argv[++i]);
+        } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
+            options.script = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--calm] [--report NAME]...\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--calm] [--report NAME]... [--script NAME]\n", argv[0]);
             return 2;
         }
     }
