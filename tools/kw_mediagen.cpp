@@ -6,6 +6,7 @@
 // Writes every file into that one folder; the build then places each where
 // its materials or meshes are found.
 
+#include "kw_astraygen.h"
 #include "kw_meshgen.h"
 #include "kw_ombramedia.h"
 
@@ -347,6 +348,7 @@ int main(int argc, char** argv)
                              [](float u, float v) { return signPanel(u, v, "OMBRA", {70, 30, 100, 255}); });
             writeRgbaTexture(out + "/kwSignAstray.png", 256,
                              [](float u, float v) { return signPanel(u, v, "ASTRAY", {30, 60, 130, 255}); });
+            writeAstrayTextures(out);
             writeRgbaTexture(out + "/kwSignTrua.png", 256,
                              [](float u, float v) { return signPanel(u, v, "TRUA", {120, 80, 20, 255}); });
             writeMeshes(out);

@@ -124,6 +124,23 @@ MeshData floorTile()
     return m;
 }
 
+// The base under the early grounds: a disc of radius 1 in the plane y = 0,
+// facing up, in 32 segments.
+MeshData baseDisc()
+{
+    MeshData m;
+    m.vertices.push_back({0, 0, 0, 0, 1, 0, 0.5f, 0.5f});
+    for (int i = 0; i < 32; ++i) {
+        const float a = static_cast<float>(i) * 2 * 3.14159265f / 32;
+        const float x = std::cos(a), z = std::sin(a);
+        m.vertices.push_back({x, 0, z, 0, 1, 0, 0.5f + 0.5f * x, 0.5f + 0.5f * z});
+    }
+    for (int i = 0; i < 32; ++i)
+        m.triangles.insert(m.triangles.end(),
+                           {0, static_cast<std::uint16_t>(1 + (i + 1) % 32), static_cast<std::uint16_t>(1 + i)});
+    return m;
+}
+
 } // namespace
 
 void writeMeshes(const std::string& folder)
@@ -133,4 +150,5 @@ void writeMeshes(const std::string& folder)
     save(folder, "cuatrovientos.mesh", compassRose(), "sdv/compassRose");
     save(folder, "cuatrovientosNew.mesh", compassRose(), "sdv/compassRose");
     save(folder, "sdvPisoRojo.mesh", floorTile(), "sdv/pisoRojo");
+    save(folder, "sdvBasebas.mesh", baseDisc(), "sdvBaseBasebas");
 }

@@ -63,6 +63,7 @@ set(KW_WORLD_TEXTURES kwPlain.png kwPointer.png kwQuestionPointer.png kwRoverFra
   kwManual.png kwHelp.png kwRose.png
   kwFacadeStone.png kwFacadeBrick.png kwFacadeWindows.png kwFacadePanel.png kwFacadeColumn.png kwRoofTiles.png
   kwSignOmbra.png kwSignAstray.png)
+list(APPEND KW_WORLD_TEXTURES kwAstrayWall.png kwAstrayPortal.png)
 foreach(i RANGE 7)
   list(APPEND KW_WORLD_TEXTURES kwLoader_${i}.png)
 endforeach()
@@ -73,7 +74,7 @@ foreach(name ${KW_WORLD_TEXTURES})
   list(APPEND KW_GENERATED_NAMES ${name})
   list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
 endforeach()
-foreach(name kleinSphere.mesh cuatrovientos.mesh cuatrovientosNew.mesh sdvPisoRojo.mesh)
+foreach(name kleinSphere.mesh cuatrovientos.mesh cuatrovientosNew.mesh sdvPisoRojo.mesh sdvBasebas.mesh)
   list(APPEND KW_GENERATED_NAMES ${name})
   list(APPEND KW_GENERATED_PLACES mediaSondravela/models)
 endforeach()

@@ -218,6 +218,7 @@ public:
         Ogre::Vector3 rainNodePosition = Ogre::Vector3::ZERO;
         bool rainBeforeSky = false;  // the later worlds: rain, then sky; the start world: sky, then rain
         bool rainLineAfterName = false; // the Ombra world prints "1psys1" right after the world name
+        bool rainLines = true;          // false: the rain's "1psys1" to "4psys1" lines are not printed
         bool rainMainViewOnly = true;   // false: the rain keeps the engine's visibility flags
         bool loaderAfterRain = false;   // the Ombra world updates the loader right after the rain
         bool fog = true; // false: the fog stays as it was
@@ -232,6 +233,9 @@ public:
         const sdvPose* pose = nullptr;   // the stored pose copied into the home pose; null: home pose kept
     };
     void kitPrologue(const WorldPrologue& p);
+    // The prologue's sky box and rain on their own, for the worlds that set them apart from the rest.
+    void kitSkyBox(const std::string& material, float distance);
+    void kitRain(const WorldPrologue& p);
     // Shape recipe, steps 3 to 6, for the prisms and exploded towers: setMat, setHeight,
     // setDelta(1), setBaseManually, setTexPerFace, setTexRepeat, then for an interactive
     // shape setEntflag(8) and setInteractFile; create; setOpCenter(origin, true) when
@@ -301,7 +305,7 @@ public:
     // --- the Ugly world (src/worlds/ugly): the world builder and its block
     // builders. The block builders place every shape by its own translation
     // under the mu of the moment; none turns or moves the world. ---
-    void ugly();
+    virtual void ugly(); // virtual so that a test probe can report the built world
     void createStreet();
     void createPerpStreet();
     void createPerpStreetSinFaroles(); // the longer perpendicular street; nothing calls it
@@ -319,6 +323,14 @@ public:
     void createAnuncio();       // the advert on two posts; nothing calls it
     void createTruaUglyBuild(); // a second exploding building; nothing calls it
 
+    // --- the Astray worlds (src/worlds/astray): the labyrinth of pentagonal
+    // rooms, its three earlier builders (nothing calls them) and their rooms. ---
+    void astray();
+    void astrayBeforeBeta();
+    void astrayOlde();
+    void astraynoquorva();
+    void createViewerRoom();
+    void createMusaRoom(); // empty
     // --- the Ombra world (src/worlds/ombra) and the kit steps it adds
     // (src/worlds/kit/lampStreet.cpp, importedModel.cpp) ---
     void ombradistro();

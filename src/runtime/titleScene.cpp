@@ -6,6 +6,7 @@
 
 #include "runtime/sdvListener.h"
 
+#include "app/mainLight.h"
 #include "gui/Button.h"
 #include "gui/GUI.h"
 #include "gui/Window.h"
@@ -118,16 +119,7 @@ void sdvListener::sdvStartup()
     sceneManager->setFog(Ogre::FOG_LINEAR, Ogre::ColourValue(0.9f, 0.9f, 0.9f, 1), 0, 10, 5000);
     log.logMessage("sdvStartup02");
 
-    // A light takes its place and direction from a node in this engine.
-    Ogre::Light* light = sceneManager->createLight("mainlight");
-    light->setType(Ogre::Light::LT_SPOTLIGHT);
-    light->setDiffuseColour(0.7f, 0.7f, 0.7f);
-    light->setSpecularColour(1, 1, 1);
-    Ogre::SceneNode* lightNode =
-        sceneManager->getRootSceneNode()->createChildSceneNode("mainlightNode", Ogre::Vector3(-10, 3, 0));
-    lightNode->setDirection(Ogre::Vector3(1, 0, 0), Ogre::Node::TS_WORLD);
-    lightNode->attachObject(light);
-    light->setSpotlightRange(Ogre::Degree(30), Ogre::Degree(55), 1);
+    createMainLight(sceneManager);
     log.logMessage("sdvStartup03");
 
     Ogre::SceneNode* pivot = sceneManager->getRootSceneNode()->createChildSceneNode(

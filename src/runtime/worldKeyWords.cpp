@@ -17,7 +17,7 @@ struct KeyWord {
 // In the order they are tried; the text must match whole (a trailing
 // carriage return matches nothing).
 const KeyWord kKeyWords[] = {
-    {"ASTRAY", true, nullptr},   {"TESSELS", false, nullptr}, {"UGLY", true, &sdvListener::ugly},
+    {"ASTRAY", true, &sdvListener::astray},   {"TESSELS", false, nullptr}, {"UGLY", true, &sdvListener::ugly},
     {"SANDBOX", false, &sdvListener::trua},                   {"URANIA", false, nullptr},
     {"TOLVEN", false, nullptr},  {"GARDEN", false, nullptr},  {"DEADWORLD", false, nullptr},
     {"RYLEH", false, nullptr},   {"OMBRA", true, &sdvListener::ombradistro},    {"TRUA", true, &sdvListener::trua},

@@ -1,11 +1,10 @@
 // The start world's billboard portal in a private X server: the viewer is
 // steered to it with real key presses, E runs its script, whose world key
-// word tears the start world down and builds the next; the helicopter button
-// shows the rover and "Salir?" ends the run.
+// word tears the start world down and builds the Ugly world; the helicopter
+// button shows the rover and "Salir?" ends the run.
 //
-// Until the Ugly world exists, the program runs on a copy of the bundle whose
-// ugly.txt names TRUA (files linked to the staged bundle, ugly.txt and the
-// engine log its own).
+// The program runs on a copy of the bundle (files linked to the staged
+// bundle, the engine log its own).
 
 #include "XvfbSession.h"
 
@@ -56,6 +55,14 @@ double meanDifference(const RgbImage& a, const RgbImage& b)
     return sum / static_cast<double>(a.pixels.size());
 }
 
+double meanBrightness(const RgbImage& a)
+{
+    double sum = 0;
+    for (std::uint8_t v : a.pixels)
+        sum += v;
+    return a.pixels.empty() ? 0 : sum / static_cast<double>(a.pixels.size());
+}
+
 struct WindowOrigin {
     int x = 0, y = 0;
 };
@@ -69,9 +76,8 @@ protected:
         bundle = work + "/KleinWalk.app";
         macOS = bundle + "/Contents/MacOS";
         const std::string copy = "rm -rf '" + work + "' && mkdir -p '" + work + "' && cp -rs '" KW_BUNDLE_DIR "' '" +
-                                 bundle + "' && rm -f '" + macOS + "/Ogre.log' '" + macOS + "/sdvScripts/ugly.txt'";
+                                 bundle + "' && rm -f '" + macOS + "/Ogre.log'";
         ASSERT_EQ(std::system(copy.c_str()), 0);
-        std::ofstream(macOS + "/sdvScripts/ugly.txt") << "0090 TRUA\n0000 end\n";
         std::system(("ln -s '" + macOS + "/sdvScripts' '" + work + "/sdvScripts'").c_str());
 
         options.workingDir = work;
@@ -157,6 +163,7 @@ TEST_F(PortalInWindow, EnterTheBillboardPortalThenHelicopterViewThenQuit)
     std::string turnLeft = "Left", turnRight = "Right";
     double lastAngle = 0;
     bool turned = false;
+    RgbImage startWorld; // the last view before E
     for (int i = 0; i < 200 && out().find(script) == std::string::npos; ++i) {
         double px = 0, pz = 0;
         ASSERT_TRUE(lastPortalReport(out(), px, pz));
@@ -172,19 +179,23 @@ TEST_F(PortalInWindow, EnterTheBillboardPortalThenHelicopterViewThenQuit)
             hold("Up", 1500);
         }
         lastAngle = angle;
+        startWorld = shot("start-world");
         key("e");
         pause(1200); // the next report
     }
     ASSERT_NE(out().find(script), std::string::npos) << "the script path of the billboard portal";
 
-    // The key word tears the start world down behind the loader and builds it again.
+    // The key word tears the start world down behind the loader and builds the Ugly world.
     ASSERT_TRUE(waitForText(macOS + "/Ogre.log", "INT DESTROY 04", 120000));
     const std::string log = readFile(macOS + "/Ogre.log");
     EXPECT_LT(log.find("INT DESTROY 01"), log.find("INT DESTROY 04")) << "the teardown's lines in order";
-    for (int i = 0; i < 120 && count(out(), "START WORLD BUILT") < 2; ++i)
-        pause(1000);
-    EXPECT_EQ(count(out(), "START WORLD BUILT"), 2u) << "the new world built";
+    ASSERT_TRUE(waitForText(options.stdoutPath, "UGLY WORLD BUILT", 120000)) << readFile(options.stderrPath);
+    EXPECT_NE(readFile(macOS + "/Ogre.log").find("UGLY05"), std::string::npos) << "the Ugly world's last step";
+    EXPECT_EQ(count(out(), "START WORLD BUILT"), 1u) << "no second start world";
     pause(3000);
+    const RgbImage ugly = shot("ugly-world");
+    EXPECT_GT(meanDifference(startWorld, ugly), 3) << "another world stands around the viewer";
+    EXPECT_GT(meanBrightness(ugly), 40) << "the Ugly world's unlit materials are seen without lights";
 
     // The helicopter button (bottom left, second) shows the rover.
     const RgbImage before = shot("before-helicopter");

@@ -15,7 +15,10 @@
 //                    "PORTAL AT <x> <z>": the billboard portal's drawn vertex
 //                    nearest the viewer, on the ground plane (the viewer looks
 //                    along +x), so that a test can steer to it with keys
-// It prints "START WORLD BUILT" once the world stands.
+//   --script NAME    once the start world is built, the script NAME of the
+//                    bundle's scripts folder runs, as a portal would run it
+// It prints "START WORLD BUILT" once the world stands, and "UGLY WORLD BUILT"
+// once the Ugly world does.
 
 #include "app/reportedRun.h"
 #include "app/sdvApp.h"
@@ -33,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -41,6 +45,7 @@ struct ProbeOptions {
     bool stats = false;
     bool skipPipeline = false;
     bool portalReport = false;
+    std::string script;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -69,10 +74,24 @@ public:
         std::fflush(stdout);
     }
 
+    void ugly() override
+    {
+        sdvListener::ugly();
+        if (worldName == "ugly" && worldMenu == 0) {
+            std::printf("\nUGLY WORLD BUILT\n");
+            std::fflush(stdout);
+        }
+    }
+
     bool updateOneFrame(const Ogre::FrameEvent& evt) override
     {
         if (!built_ || menuStage != 0)
             return sdvListener::updateOneFrame(evt);
+        if (!options_.script.empty() && !scriptStarted_) {
+            scriptStarted_ = true;
+            scriptPath = scriptInBundle(options_.script);
+            run_script();
+        }
         const Clock::time_point start = Clock::now();
         bool go = true;
         if (options_.skipPipeline) {
@@ -130,6 +149,7 @@ private:
 
     ProbeOptions options_;
     bool built_ = false;
+    bool scriptStarted_ = false;
     Clock::time_point reported_;
     int frames_ = -1;
     double work_ = 0;
@@ -166,8 +186,11 @@ int main(int argc, char** argv)
             options.skipPipeline = true;
         else if (std::strcmp(argv[i], "--portal-report") == 0)
             options.portalReport = true;
+        else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
+            options.script = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--script NAME]\n",
+                         argv[0]);
             return 2;
         }
     }

@@ -9,8 +9,10 @@
 
 HeadlessEngine::HeadlessEngine()
 {
-    log_ = new Ogre::LogManager();
-    log_->createLog("headless.log", true, false, true); // no console, no file
+    // A log manager made before (the application's own) is used as it is.
+    log_ = Ogre::LogManager::getSingletonPtr() ? nullptr : new Ogre::LogManager();
+    if (log_)
+        log_->createLog("headless.log", true, false, true); // no console, no file
     root_ = new Ogre::Root("", "", "");
     buffers_ = new Ogre::DefaultHardwareBufferManager();
     textures_ = new Ogre::DefaultTextureManager();

@@ -24,7 +24,7 @@ public:
     Ogre::Root* root() const { return root_; }
 
 private:
-    Ogre::LogManager* log_;
+    Ogre::LogManager* log_; // null when a log manager existed before
     Ogre::Root* root_;
     Ogre::HardwareBufferManager* buffers_;
     Ogre::TextureManager* textures_;

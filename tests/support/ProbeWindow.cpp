@@ -8,9 +8,13 @@
 
 ProbeWindow::ProbeWindow(const std::string& title, unsigned width, unsigned height, const std::string& readyLine,
                          double seconds)
-    : log_(std::make_unique<Ogre::LogManager>()), readyLine_(readyLine)
+    : readyLine_(readyLine)
 {
-    log_->createLog("probe.log", true, false, true); // no console, no file
+    // A log manager made before (the application's own) is used as it is.
+    if (!Ogre::LogManager::getSingletonPtr()) {
+        log_ = std::make_unique<Ogre::LogManager>();
+        log_->createLog("probe.log", true, false, true); // no console, no file
+    }
     root_ = std::make_unique<Ogre::Root>("", "", "");
     root_->loadPlugin(KW_OGRE_PLUGIN_DIR "/RenderSystem_GL");
     Ogre::RenderSystem* rs = root_->getRenderSystemByName("OpenGL Rendering Subsystem");

@@ -18,6 +18,7 @@ struct TemplateMaker {
 // One line a template.
 const TemplateMaker kMakers[] = {
     {"sdv/truaLluvia", &makeTruaRain},
+    {"sdv/uglyLluvia", &makeAstrayRain},
 };
 
 bool canMakeTemplates(Ogre::ParticleSystemManager* particles)

@@ -21,5 +21,7 @@ Ogre::ParticleSystem* createParticleTemplate(const std::string& name);
 
 // The start world's rain.
 void makeTruaRain(Ogre::ParticleSystem* rain);
+// The Astray world's rain (worlds/astray).
+void makeAstrayRain(Ogre::ParticleSystem* rain);
 
 } // namespace kit

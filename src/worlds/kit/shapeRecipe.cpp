@@ -5,6 +5,8 @@
 #include "shapes/sdvMeshManager.h"
 #include "shapes/sdvShape.h"
 
+#include <cstdio>
+
 namespace kit {
 
 sdvExtrude* prism(sdvExtrude* shape, const std::string& material, int height, const std::vector<PlimoVector4>& base,
@@ -28,10 +30,36 @@ sdvExtrude* prism(sdvExtrude* shape, const std::string& material, int height, co
     return shape;
 }
 
-void registerShape(const Scene& scene, sdvShape* shape)
+std::string shapeNameV(const char* format, va_list args)
+{
+    char buffer[256];
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    return buffer;
+}
+
+std::string shapeName(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string name = shapeNameV(format, args);
+    va_end(args);
+    return name;
+}
+
+void drawShape(const Scene& scene, sdvShape* shape)
 {
     shape->draw(scene.shapeRoot, scene.sceneManager);
+}
+
+void addShape(const Scene& scene, sdvShape* shape)
+{
     scene.meshManager->add(shape, std::string(shape->name), true);
+}
+
+void registerShape(const Scene& scene, sdvShape* shape)
+{
+    drawShape(scene, shape);
+    addShape(scene, shape);
 }
 
 void turnWorld(const Scene& scene, long double degrees)
@@ -42,6 +70,31 @@ void turnWorld(const Scene& scene, long double degrees)
 void moveWorld(const Scene& scene, const PlimoVector4& v)
 {
     scene.meshManager->moveAll(v, true);
+}
+
+namespace {
+
+bool isZero(const PlimoVector4& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+
+} // namespace
+
+void place(const Scene& scene, sdvShape* shape, long double degrees, const PlimoVector4& shift, const char* order)
+{
+    place(scene, shape, degrees, PlimoVector4(0, 0, 0), shift, order);
+}
+
+void place(const Scene& scene, sdvShape* shape, long double degrees, const PlimoVector4& worldMove,
+           const PlimoVector4& shift, const char* order)
+{
+    const bool moves = !isZero(worldMove);
+    turnWorld(scene, degrees);
+    if (moves)
+        moveWorld(scene, worldMove);
+    shape->translate(shift, order);
+    registerShape(scene, shape);
+    if (moves)
+        moveWorld(scene, PlimoVector4(-worldMove.x, -worldMove.y, -worldMove.z));
+    turnWorld(scene, -degrees);
 }
 
 namespace {

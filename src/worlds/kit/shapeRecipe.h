@@ -7,6 +7,7 @@
 
 #include "geometry/PlimoVector4.h"
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,29 @@ sdvExtrude* prism(sdvExtrude* shape, const std::string& material, int height, co
                   bool texPerFace, int texRepeat, bool centre, bool zeroTranslate,
                   const char* interactFile = nullptr);
 
+// A shape name formatted from a printf format ("%i", "%8i" and the like).
+std::string shapeName(const char* format, ...);
+std::string shapeNameV(const char* format, va_list args);
+
 // Draw on the shape root node and register under a copy of the shape's name.
 void registerShape(const Scene& scene, sdvShape* shape);
+// The two halves of registerShape, for builders that make other calls
+// between drawing a shape and registering it.
+void drawShape(const Scene& scene, sdvShape* shape);
+void addShape(const Scene& scene, sdvShape* shape);
 
 // World motions: a turn about (0, 1, 0) in degrees, a move by v (world units).
 void turnWorld(const Scene& scene, long double degrees);
 void moveWorld(const Scene& scene, const PlimoVector4& v);
+
+// The world-placement step: turn the world by degrees, move it by worldMove
+// (no move when every component is zero), translate the shape by shift in
+// the given axis order, draw and register it, then move the world back and
+// turn it back. The shapes registered before end where they were; the new one
+// stands at its shift moved by -worldMove and turned by -degrees.
+void place(const Scene& scene, sdvShape* shape, long double degrees, const PlimoVector4& shift, const char* order);
+void place(const Scene& scene, sdvShape* shape, long double degrees, const PlimoVector4& worldMove,
+           const PlimoVector4& shift, const char* order);
 
 // The viewer room: two flying carpets around the Klein origin of the moment,
 // "flying-1-tapetito" on the ground ("levitate.txt") and "flying-2-tapetito"

@@ -11,16 +11,14 @@
 #include "worlds/kit/shapeRecipe.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 std::string sdvListener::kitName(const char* format, ...)
 {
-    char buffer[256];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
+    std::string name = kit::shapeNameV(format, args);
     va_end(args);
-    return buffer;
+    return name;
 }
 
 sdvExtrude* sdvListener::kitPrism(sdvExtrude* shape, const std::string& material, int height,

@@ -47,50 +47,8 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
     walkFactor = p.walkFactor;
     metresPerUnit = p.metresPerUnit;
 
-    auto sky = [&] {
-        if (p.skyMaterial.empty())
-            return;
-        // A missing material makes the engine throw here: say so and go on.
-        if (!Ogre::MaterialManager::getSingleton().resourceExists(
-                p.skyMaterial, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME)) {
-            std::printf("world prologue: no sky-box material \"%s\": the sky is left as it was\n",
-                        p.skyMaterial.c_str());
-            std::fflush(stdout);
-            return;
-        }
-        sceneManager->setSkyBox(true, p.skyMaterial, p.skyDistance, true, Ogre::Quaternion::IDENTITY,
-                                Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
-    };
-    auto rain = [&] {
-        if (p.rainName.empty())
-            return;
-        if (!p.rainLineAfterName)
-            printFlushed("1psys1\n");
-        if (sceneManager->hasParticleSystem(p.rainName))
-            return;
-        // A missing template makes the engine throw: say so and go on without rain.
-        if (!kit::defineParticleTemplate(p.rainTemplate)) {
-            std::printf("world prologue: no particle template \"%s\": no rain\n", p.rainTemplate.c_str());
-            std::fflush(stdout);
-            return;
-        }
-        Ogre::ParticleSystem* system = sceneManager->createParticleSystem(p.rainName, p.rainTemplate);
-        if (p.rainMainViewOnly)
-            system->setVisibilityFlags(1);
-        printFlushed("2psys1\n");
-        // Other worlds create a node of this name too: a second creation would
-        // throw, so an existing node is reused.
-        Ogre::SceneNode* node =
-            sceneManager->hasSceneNode(p.rainNode)
-                ? sceneManager->getSceneNode(p.rainNode)
-                : sceneManager->getRootSceneNode()->createChildSceneNode(p.rainNode, p.rainNodePosition,
-                                                                          Ogre::Quaternion::IDENTITY);
-        Ogre::SceneNode* holder = node->createChildSceneNode(Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
-        printFlushed("3psys1\n");
-        holder->attachObject(system);
-        holder->setVisible(true, true);
-        printFlushed("4psys1\n");
-    };
+    auto sky = [&] { kitSkyBox(p.skyMaterial, p.skyDistance); };
+    auto rain = [&] { kitRain(p); };
     if (p.rainBeforeSky) {
         rain();
         if (p.loaderAfterRain)
@@ -123,6 +81,57 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
         eye->setPosition(homePose.first);
         eye->lookAt(homePose.second, Ogre::Node::TS_WORLD);
     }
+}
+
+void sdvListener::kitSkyBox(const std::string& material, float distance)
+{
+    if (material.empty())
+        return;
+    // A missing material makes the engine throw here: say so and go on.
+    if (!Ogre::MaterialManager::getSingleton().resourceExists(
+            material, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME)) {
+        std::printf("world prologue: no sky-box material \"%s\": the sky is left as it was\n", material.c_str());
+        std::fflush(stdout);
+        return;
+    }
+    sceneManager->setSkyBox(true, material, distance, true, Ogre::Quaternion::IDENTITY,
+                            Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+}
+
+void sdvListener::kitRain(const WorldPrologue& p)
+{
+    if (p.rainName.empty())
+        return;
+    auto line = [&](const char* text) {
+        if (p.rainLines)
+            printFlushed(text);
+    };
+    if (!p.rainLineAfterName)
+        line("1psys1\n");
+    if (sceneManager->hasParticleSystem(p.rainName))
+        return;
+    // A missing template makes the engine throw: say so and go on without rain.
+    if (!kit::defineParticleTemplate(p.rainTemplate)) {
+        std::printf("world prologue: no particle template \"%s\": no rain\n", p.rainTemplate.c_str());
+        std::fflush(stdout);
+        return;
+    }
+    Ogre::ParticleSystem* system = sceneManager->createParticleSystem(p.rainName, p.rainTemplate);
+    if (p.rainMainViewOnly)
+        system->setVisibilityFlags(1);
+    line("2psys1\n");
+    // Other worlds create a node of this name too: a second creation would
+    // throw, so an existing node is reused.
+    Ogre::SceneNode* node =
+        sceneManager->hasSceneNode(p.rainNode)
+            ? sceneManager->getSceneNode(p.rainNode)
+            : sceneManager->getRootSceneNode()->createChildSceneNode(p.rainNode, p.rainNodePosition,
+                                                                      Ogre::Quaternion::IDENTITY);
+    Ogre::SceneNode* holder = node->createChildSceneNode(Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    line("3psys1\n");
+    holder->attachObject(system);
+    holder->setVisible(true, true);
+    line("4psys1\n");
 }
 
 void sdvListener::kitPlazaHexagon(std::vector<PlimoVector4>& H, std::vector<PlimoVector4>& S, bool loaderUpdates)

@@ -6,7 +6,7 @@
 
 #include "geometry/hyperbolic.h"
 #include "shapes/kinds/sdvAnySquareTube.h"
-#include "worlds/ugly/cityShapes.h"
+#include "worlds/kit/cityShapes.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "geometry/hyperbolic.h"
 #include "shapes/kinds/sdvAnySquareTube.h"
-#include "shapes/sdvExtrude.h"
-#include "worlds/ugly/cityShapes.h"
+#include "worlds/kit/cityShapes.h"
+#include "worlds/kit/shapeRecipe.h"
 
 void sdvListener::createComplex()
 {
@@ -30,7 +30,7 @@ void sdvListener::createComplexStreets(int n)
     const PlimoVector4 T[4] = {PlimoVector4(-h, 4 * mu, -0.5 * h), PlimoVector4(0, 4 * mu, -0.5 * h),
                                PlimoVector4(h, 4 * mu, -0.5 * h), PlimoVector4(0, 4 * mu, h)};
     city::lamps(
-        *this, L, [n](int k) { return kitName("CubeCompl1%i%i", n, k); },
+        kitScene(), L, [n](int k) { return kitName("CubeCompl1%i%i", n, k); },
         [n](int k) { return kitName("TuveCompl1%i%i", n, k); }, T, 4, "yzx");
     const PlimoVector4 P[4] = {PlimoVector4(0, 0.2 * mu, mu), PlimoVector4(0, 0.2 * mu, -mu), PlimoVector4(0, 0, -mu),
                                PlimoVector4(0, 0, mu)};
@@ -43,33 +43,17 @@ void sdvListener::createComplexStreets(int n)
 void sdvListener::createComplexHouses()
 {
     const double X[3] = {-7, -17, -24};
-    // A rectangle from (x0, z0) to (x1, z1) in units of mu, in the corner
-    // order (x0, z0), (x0, z1), (x1, z1), (x1, z0).
-    auto block = [](double x0, double z0, double x1, double z1) {
-        const long double mu = wexmu::getmu();
-        return std::vector<PlimoVector4>{PlimoVector4(x0 * mu, 0, z0 * mu), PlimoVector4(x0 * mu, 0, z1 * mu),
-                                         PlimoVector4(x1 * mu, 0, z1 * mu), PlimoVector4(x1 * mu, 0, z0 * mu)};
-    };
+    using city::rectangle;
     for (int j = 0; j < 3; ++j) {
         const double J = X[j];
         const double porch = J - 3 - 0.2;
-        const struct {
-            const char* format;
-            const char* material;
-            int height;
-            std::vector<PlimoVector4> base;
-        } parts[] = {
-            {"jausrow1-11%i%i", "Sondravela/kared1guu2", 4, block(-7 + 3, J + 3, -7 - 3, J - 3)},
-            {"jausrow1-12%i%i", "Sondravela/kared1guu", 8, block(-7 + 2, J + 2, -7 - 2, J - 2)},
-            {"jausrow1-13%i%i", "Sondravela/stonetile11", 4, block(3.0 / 3 - 7, porch, 3.0 / 3 - 7 - 1, porch + 0.5)},
+        const std::vector<city::HousePart> parts = {
+            {"jausrow1-11%i%i", "Sondravela/kared1guu2", 4, 1, rectangle(-7 + 3, J + 3, -7 - 3, J - 3)},
+            {"jausrow1-12%i%i", "Sondravela/kared1guu", 8, 1, rectangle(-7 + 2, J + 2, -7 - 2, J - 2)},
+            {"jausrow1-13%i%i", "Sondravela/stonetile11", 4, 1,
+             rectangle(3.0 / 3 - 7, porch, 3.0 / 3 - 7 - 1, porch + 0.5)},
         };
-        for (int k = 0; k < 4; ++k) {
-            for (const auto& part : parts) {
-                auto* shape = new sdvExtrude(kitName(part.format, k, j), 'y', 0.5, 1, 1, 10.0);
-                kitPrism(shape, part.material, part.height, part.base, true, 1, false, false);
-                shape->translate(PlimoVector4(-7 * k * wexmu::getmu(), 0, 0), "yzx");
-                kitRegister(shape);
-            }
-        }
+        for (int k = 0; k < 4; ++k)
+            city::house(kitScene(), parts, k, j);
     }
 }

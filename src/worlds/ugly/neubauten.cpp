@@ -6,7 +6,8 @@
 
 #include "geometry/hyperbolic.h"
 #include "shapes/kinds/sdvAnySquareTube.h"
-#include "worlds/ugly/cityShapes.h"
+#include "worlds/kit/cityShapes.h"
+#include "worlds/kit/shapeRecipe.h"
 
 void sdvListener::createNeubauten1()
 {
@@ -34,7 +35,7 @@ void sdvListener::createNeubauten1()
         blocks[b]->translate(PlimoVector4(0, 0, 0), "yxz");
         blocks[b]->translate(PlimoVector4(b == 0 ? offsetX : -offsetX, 0, offsetZ), "yxz");
     }
-    city::registerPair(*this, blocks[0], blocks[1]);
+    city::registerPair(kitScene(), blocks[0], blocks[1]);
 
     const city::Tube column{"Sondravela/steelpops1", 15, 10, true, Q, 0.5, 0};
     for (std::size_t k = 0; k < C.size(); ++k) {

@@ -5,32 +5,10 @@
 
 #include "geometry/hyperbolic.h"
 #include "shapes/kinds/sdvAnySquareTube.h"
-#include "shapes/sdvExtrude.h"
-#include "worlds/ugly/cityShapes.h"
+#include "worlds/kit/cityShapes.h"
+#include "worlds/kit/shapeRecipe.h"
 
-namespace {
-
-// A diamond of half diagonal r·mu: (r, 0), then the corner at z = s·r,
-// (-r, 0), then z = -s·r (s = 1: the tower's turning sense; -1: the spires').
-std::vector<PlimoVector4> diamond(long double r, int s)
-{
-    const long double mu = wexmu::getmu();
-    return {PlimoVector4(r * mu, 0, 0 * mu), PlimoVector4(0 * mu, 0, s * r * mu), PlimoVector4(-r * mu, 0, 0 * mu),
-            PlimoVector4(0 * mu, 0, -s * r * mu)};
-}
-
-// An extrusion of the recipe without centre or zero translation, translated
-// ("yzx") and registered.
-void prism(sdvListener& world, const char* name, const char* material, int height,
-           const std::vector<PlimoVector4>& base, bool texPerFace, int texRepeat, const PlimoVector4& at)
-{
-    auto* shape = new sdvExtrude(name, 'y', 0.5, 1, 1, 10.0);
-    world.kitPrism(shape, material, height, base, texPerFace, texRepeat, false, false);
-    shape->translate(at, "yzx");
-    world.kitRegister(shape);
-}
-
-} // namespace
+using city::diamond;
 
 void sdvListener::createSpires()
 {
@@ -41,7 +19,7 @@ void sdvListener::createSpires()
         long double x, z;
     } spires[] = {{"spireTall1", 20, -20}, {"spireTall2", 15, -13}, {"spireTall3", 25, -24}};
     for (const auto& s : spires)
-        prism(*this, s.name, "Sondravela/squareonion", 70, S, true, 35, PlimoVector4(s.x * mu, 0, s.z * mu));
+        city::placedPrism(kitScene(), s.name, "Sondravela/squareonion", 70, S, true, 35, PlimoVector4(s.x * mu, 0, s.z * mu));
 }
 
 void sdvListener::createBuilding2() {}
@@ -56,7 +34,7 @@ void sdvListener::createBard()
     yard1->translate(PlimoVector4(2 * mu, 0, 0), "yzx");
     sdvAnySquareTube* yard2 = city::tube("yard2", 'x', wall);
     yard2->translate(PlimoVector4(-35 * mu, 0, 0), "yzx");
-    city::registerPair(*this, yard1, yard2);
+    city::registerPair(kitScene(), yard1, yard2);
 
     const std::vector<PlimoVector4> D = diamond(0.5, -1);
     const city::Tube post{"Sondravela/steelpops1", 2, 2, true, D.data(), 0.5, 0};
@@ -92,11 +70,11 @@ void sdvListener::createBuilding()
         {"WideTower7", "Sondravela/colugnwex", 0.5, 45, false, centre, -6 * mu},
     };
     for (const auto& p : pieces)
-        prism(*this, p.name, p.material, p.height, diamond(p.r, 1), p.texPerFace, 1, PlimoVector4(p.x, 0, p.z));
+        city::placedPrism(kitScene(), p.name, p.material, p.height, diamond(p.r, 1), p.texPerFace, 1, PlimoVector4(p.x, 0, p.z));
 }
 
 void sdvListener::createExplodeBuild()
 {
     const long double mu = wexmu::getmu();
-    city::explodingBuilding(*this, "explodeFirst", "Sondravela/colugn2", 5 * mu, -22 * mu, 3 * mu);
+    city::explodingBuilding(kitScene(), "explodeFirst", "Sondravela/colugn2", 5 * mu, -22 * mu, 3 * mu);
 }

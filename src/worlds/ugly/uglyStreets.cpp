@@ -7,7 +7,8 @@
 
 #include "geometry/hyperbolic.h"
 #include "shapes/kinds/sdvAnySquareTube.h"
-#include "worlds/ugly/cityShapes.h"
+#include "worlds/kit/cityShapes.h"
+#include "worlds/kit/shapeRecipe.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void pavements(sdvListener& world, const char* first, const char* second, char a
     sdvAnySquareTube* a = city::tube(first, axis, t);
     sdvAnySquareTube* b = city::tube(second, axis, t);
     b->translate(shift, "yzx");
-    city::registerPair(world, a, b);
+    city::registerPair(world.kitScene(), a, b);
 }
 
 // The perpendicular street with lamps for i = 1 to lampSteps and pavements
@@ -50,7 +51,7 @@ void perpendicularStreet(sdvListener& world, int lampSteps, int pavementHeight)
     PlimoVector4 Q[4];
     lampHead(Q);
     city::lamps(
-        world, R, [](int k) { return sdvListener::kitName("CubePerp%i", k); },
+        world.kitScene(), R, [](int k) { return sdvListener::kitName("CubePerp%i", k); },
         [](int k) { return sdvListener::kitName("TuvePerp%i", k); }, Q, 8, "yxz");
     const PlimoVector4 B[4] = {PlimoVector4(half, 0.1 * mu, 0), PlimoVector4(half, 0, 0), PlimoVector4(-half, 0, 0),
                                PlimoVector4(-half, 0.1 * mu, 0)};
@@ -73,7 +74,7 @@ void sdvListener::createStreet()
     PlimoVector4 Q[4];
     lampHead(Q);
     city::lamps(
-        *this, S, [](int k) { return kitName("UglyCube%i", k); }, [](int k) { return kitName("UglyTuve%i", k); }, Q,
+        kitScene(), S, [](int k) { return kitName("UglyCube%i", k); }, [](int k) { return kitName("UglyTuve%i", k); }, Q,
         8, "yzx");
     const PlimoVector4 A[4] = {PlimoVector4(0, 0.2 * mu, half), PlimoVector4(0, 0.2 * mu, -half),
                                PlimoVector4(0, 0, -half), PlimoVector4(0, 0, half)};

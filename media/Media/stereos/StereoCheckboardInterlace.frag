@@ -1,0 +1,11 @@
+#version 120
+// Pixels alternate between the eyes like the cells of a chess board.
+uniform sampler2D leftEye;
+uniform sampler2D rightEye;
+varying vec2 uv;
+
+void main()
+{
+    bool leftPixel = mod(floor(gl_FragCoord.x) + floor(gl_FragCoord.y), 2.0) < 0.5;
+    gl_FragColor = vec4(leftPixel ? texture2D(leftEye, uv).rgb : texture2D(rightEye, uv).rgb, 1.0);
+}

@@ -1,0 +1,134 @@
+// The shapes the city builders share.
+
+#include "worlds/kit/cityShapes.h"
+
+#include "shapes/kinds/sdvAnySquareTube.h"
+#include "shapes/kinds/sdvExplode.h"
+#include "geometry/hyperbolic.h"
+#include "shapes/sdvExtrude.h"
+#include "shapes/sdvMeshManager.h"
+#include "worlds/kit/shapeRecipe.h"
+
+namespace city {
+
+sdvAnySquareTube* tube(const std::string& name, char axis, const Tube& t)
+{
+    auto* shape = new sdvAnySquareTube(name, axis, 0.5, 1, 1, 10);
+    shape->setMat(t.material);
+    shape->setHeight(t.height);
+    shape->setDelta(t.delta);
+    if (t.corners)
+        shape->setBaseManually(t.corners[0], t.corners[1], t.corners[2], t.corners[3]);
+    else
+        shape->setHalf(t.half);
+    if (t.entflag)
+        shape->setEntflag(t.entflag);
+    shape->setTexPerFace(true);
+    shape->setTexRepeat(t.texRepeat);
+    if (!t.collide)
+        shape->setIsCollide(false);
+    shape->create();
+    return shape;
+}
+
+void registerPair(const kit::Scene& scene, sdvShape* first, sdvShape* second)
+{
+    first->draw(scene.shapeRoot, scene.sceneManager);
+    second->draw(scene.shapeRoot, scene.sceneManager);
+    scene.meshManager->add(first, std::string(first->name), true);
+    scene.meshManager->add(second, std::string(second->name), true);
+}
+
+void lamps(const kit::Scene& scene, const std::vector<PlimoVector4>& at, const std::function<std::string(int)>& headName,
+           const std::function<std::string(int)>& postName, const PlimoVector4 (&head)[4], int postHeight,
+           const char* order, int postDelta)
+{
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        sdvAnySquareTube* shape =
+            tube(headName(static_cast<int>(k)), 'y', {"Sondravela/coppertile", 1, 1, false, head, 0.5, 0});
+        shape->translate(at[k], order);
+        kit::registerShape(scene, shape);
+    }
+    PlimoVector4 mask(1, 0, 1, 1);
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        sdvAnySquareTube* shape =
+            tube(postName(static_cast<int>(k)), 'y', {"Sondravela/colugn2", postHeight, 1, true, nullptr, 0.05, 0, postDelta});
+        shape->translate(at[k] * mask, order);
+        kit::registerShape(scene, shape);
+    }
+}
+
+void explodingBuilding(const kit::Scene& scene, const char* name, const char* material, long double x, long double z,
+                       long double h, int height)
+{
+    const std::vector<PlimoVector4> square = {PlimoVector4(x + h, 0, z + h), PlimoVector4(x + h, 0, z - h),
+                                              PlimoVector4(x - h, 0, z - h), PlimoVector4(x - h, 0, z + h)};
+    auto* shape = new sdvExplode(name, 'y', 0.5, 1, 1, 10.0);
+    kit::prism(shape, material, height, square, false, 1, false, false);
+    kit::registerShape(scene, shape);
+}
+
+std::vector<PlimoVector4> diamond(long double r, int s)
+{
+    const long double mu = wexmu::getmu();
+    return {PlimoVector4(r * mu, 0, 0 * mu), PlimoVector4(0 * mu, 0, s * r * mu), PlimoVector4(-r * mu, 0, 0 * mu),
+            PlimoVector4(0 * mu, 0, -s * r * mu)};
+}
+
+std::vector<PlimoVector4> rectangle(double x0, double z0, double x1, double z1)
+{
+    const long double mu = wexmu::getmu();
+    return {PlimoVector4(x0 * mu, 0, z0 * mu), PlimoVector4(x0 * mu, 0, z1 * mu), PlimoVector4(x1 * mu, 0, z1 * mu),
+            PlimoVector4(x1 * mu, 0, z0 * mu)};
+}
+
+sdvExtrude* placedPrism(const kit::Scene& scene, const std::string& name, const char* material, int height,
+                        const std::vector<PlimoVector4>& base, bool texPerFace, int texRepeat, const PlimoVector4& at,
+                        const char* order)
+{
+    auto* shape = new sdvExtrude(name, 'y', 0.5, 1, 1, 10.0);
+    kit::prism(shape, material, height, base, texPerFace, texRepeat, false, false);
+    shape->translate(at, order);
+    kit::registerShape(scene, shape);
+    return shape;
+}
+
+void house(const kit::Scene& scene, const std::vector<HousePart>& parts, int i, int j)
+{
+    for (const HousePart& part : parts)
+        placedPrism(scene, kit::shapeName(part.format, i, j), part.material, part.height, part.base, true,
+                    part.texRepeat, PlimoVector4(-7 * i * wexmu::getmu(), 0, 0));
+}
+
+void advert(const kit::Scene& scene, int postHeight, int boardDelta, long double lift)
+{
+    const long double mu = wexmu::getmu();
+    const long double d = 0.2 * mu;
+    const std::vector<PlimoVector4> post = {PlimoVector4(d, 0, 0), PlimoVector4(0, 0, -d), PlimoVector4(-d, 0, 0),
+                                            PlimoVector4(0, 0, d)};
+    const struct {
+        const char* name;
+        long double z;
+    } posts[] = {{"anunciopost1", -10}, {"anunciopost2", -12}};
+    for (const auto& p : posts) {
+        auto* shape = new sdvExtrude(p.name, 'y', 0.5, 1, 1, 10.0);
+        kit::prism(shape, "Sondravela/colugn2", postHeight, post, false, 1, false, false);
+        shape->translate(PlimoVector4(20 * wexmu::getmu(), 0, p.z * wexmu::getmu()), "zxy");
+        kit::registerShape(scene, shape);
+    }
+    const long double a = 20 * mu, m = -7 * mu, h = 4 * mu, t = 0.2 * mu;
+    auto* board = new sdvExtrude("anuncioSalut", 'y', 0.5, 1, 1, 10.0);
+    board->setMat("Sondravela/sdvAnuncio19-t");
+    board->setHeight(4);
+    board->setDelta(boardDelta);
+    board->setBaseManually({PlimoVector4(a - t, 0, m + h), PlimoVector4(a - t, 0, m - h),
+                            PlimoVector4(a + t, 0, m - h), PlimoVector4(a + t, 0, m + h)});
+    board->setTexPerFace(true);
+    board->setTexRepeat(1);
+    board->setIsCollide(false);
+    board->create();
+    board->translate(PlimoVector4(0, lift * wexmu::getmu(), 0), "zxy");
+    kit::registerShape(scene, board);
+}
+
+} // namespace city
