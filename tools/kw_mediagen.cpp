@@ -7,7 +7,9 @@
 // its materials or meshes are found.
 
 #include "kw_astraygen.h"
+#include "kw_interiorgen.h"
 #include "kw_meshgen.h"
+#include "kw_minimapgen.h"
 #include "kw_ombramedia.h"
 
 #include <OgreImage.h>
@@ -352,6 +354,8 @@ int main(int argc, char** argv)
             writeRgbaTexture(out + "/kwSignTrua.png", 256,
                              [](float u, float v) { return signPanel(u, v, "TRUA", {120, 80, 20, 255}); });
             writeMeshes(out);
+            writeMinimapMedia(out);
+            writeInteriorMedia(out);
             writeOmbraMedia(out);
         }
         delete log;

@@ -115,15 +115,6 @@ MeshData compassRose()
     return m;
 }
 
-// A square tile of side 2 in the plane y = 0, facing up.
-MeshData floorTile()
-{
-    MeshData m;
-    m.vertices = {{-1, 0, -1, 0, 1, 0, 0, 0}, {1, 0, -1, 0, 1, 0, 1, 0}, {1, 0, 1, 0, 1, 0, 1, 1}, {-1, 0, 1, 0, 1, 0, 0, 1}};
-    m.triangles = {0, 2, 1, 0, 3, 2};
-    return m;
-}
-
 // The base under the early grounds: a disc of radius 1 in the plane y = 0,
 // facing up, in 32 segments.
 MeshData baseDisc()
@@ -148,7 +139,5 @@ void writeMeshes(const std::string& folder)
     Ogre::DefaultHardwareBufferManager buffers;
     save(folder, "kleinSphere.mesh", unitSphere(24, 48), "sdv/kleinSphere");
     save(folder, "cuatrovientos.mesh", compassRose(), "sdv/compassRose");
-    save(folder, "cuatrovientosNew.mesh", compassRose(), "sdv/compassRose");
-    save(folder, "sdvPisoRojo.mesh", floorTile(), "sdv/pisoRojo");
     save(folder, "sdvBasebas.mesh", baseDisc(), "sdvBaseBasebas");
 }

@@ -483,35 +483,6 @@ Rgba carTexel(std::uint32_t x, std::uint32_t y)
     return v < 0.75f ? Rgba{255, 240, 170, 255} : Rgba{220, 30, 30, 255};
 }
 
-// The storm sky: heavy clouds over a dark blue-grey, a lighter band at the
-// horizon; below it the grey of the fog.
-Rgba skyTexel(std::uint32_t x, std::uint32_t y, int face)
-{
-    const float u = (x + 0.5f) / 128, v = (y + 0.5f) / 128;
-    float cloud = 0;
-    float scale = 4, weight = 0.5f;
-    for (int octave = 0; octave < 4; ++octave) {
-        const float fx = u * scale + face * 17, fy = v * scale;
-        const auto ix = static_cast<std::uint32_t>(fx), iy = static_cast<std::uint32_t>(fy);
-        const float tx = fx - ix, ty = fy - iy;
-        const float a = hash(ix, iy), b = hash(ix + 1, iy), c = hash(ix, iy + 1), d = hash(ix + 1, iy + 1);
-        cloud += weight * ((a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty);
-        scale *= 2;
-        weight *= 0.5f;
-    }
-    float height; // 0 at the zenith, 1 at the nadir
-    switch (face) {
-    case 4: height = 0; break; // up
-    case 5: height = 1; break; // down
-    default: height = v;
-    }
-    if (height > 0.55f)
-        return {118, 118, 122, 255};
-    const float glow = height > 0.35f ? (height - 0.35f) / 0.2f : 0;
-    const float base = 45 + 50 * cloud;
-    return {clampByte(base + 60 * glow), clampByte(base + 8 + 58 * glow), clampByte(base + 25 + 45 * glow), 255};
-}
-
 } // namespace
 
 void writeOmbraMedia(const std::string& folder)
@@ -535,8 +506,4 @@ void writeOmbraMedia(const std::string& folder)
         return facadeTexel(x, y, FacadeKind::factory);
     });
     writeImage(folder + "/kwOmbraCar.png", 64, carTexel);
-    const char* faces[] = {"_fr", "_bk", "_lf", "_rt", "_up", "_dn"};
-    for (int face = 0; face < 6; ++face)
-        writeImage(folder + "/kwOmbraSky" + faces[face] + ".png", 128,
-                   [face](std::uint32_t x, std::uint32_t y) { return skyTexel(x, y, face); });
 }

@@ -4,7 +4,7 @@
 // "negocios01.ASE", "ovni01.ASE", "pantos01.ASE", "fabrica01.ASE",
 // "navecoche01.ASE", "buick01.ase", "promoter01.ASE"), modelled around the
 // origin with y up, and the textures of its materials (facades, the car
-// texture, the storm sky's six faces). Needs an engine root with an image codec.
+// texture). Needs an engine root with an image codec.
 
 #include <string>
 

@@ -64,6 +64,7 @@ set(KW_WORLD_TEXTURES kwPlain.png kwPointer.png kwQuestionPointer.png kwRoverFra
   kwFacadeStone.png kwFacadeBrick.png kwFacadeWindows.png kwFacadePanel.png kwFacadeColumn.png kwRoofTiles.png
   kwSignOmbra.png kwSignAstray.png)
 list(APPEND KW_WORLD_TEXTURES kwAstrayWall.png kwAstrayPortal.png)
+list(APPEND KW_WORLD_TEXTURES kwMiniRose.png kwMiniArrow.png)
 foreach(i RANGE 7)
   list(APPEND KW_WORLD_TEXTURES kwLoader_${i}.png)
 endforeach()
@@ -78,14 +79,23 @@ foreach(name kleinSphere.mesh cuatrovientos.mesh cuatrovientosNew.mesh sdvPisoRo
   list(APPEND KW_GENERATED_NAMES ${name})
   list(APPEND KW_GENERATED_PLACES mediaSondravela/models)
 endforeach()
+# The furnished room: its furniture models and the textures of its materials.
+foreach(name buro01 cama01 colcha01 cortina01 estufa01 lavabo01 mesa01 mueble01 silla01 wc01)
+  list(APPEND KW_GENERATED_NAMES astint-${name}.ASE)
+  list(APPEND KW_GENERATED_PLACES meshes)
+endforeach()
+foreach(name kwWood.png kwQuilt.png kwCurtainCloth.png kwCastIron.png kwPorcelain.png
+    kwSkyStorm_fr.png kwSkyStorm_bk.png kwSkyStorm_lf.png kwSkyStorm_rt.png kwSkyStorm_up.png kwSkyStorm_dn.png)
+  list(APPEND KW_GENERATED_NAMES ${name})
+  list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
+endforeach()
 # The Ombra district's mesh text files and textures.
 foreach(name habitacional03.ASE negocios01.ASE ovni01.ASE pantos01.ASE fabrica01.ASE navecoche01.ASE buick01.ase
     promoter01.ASE)
   list(APPEND KW_GENERATED_NAMES ${name})
   list(APPEND KW_GENERATED_PLACES meshes)
 endforeach()
-foreach(name kwSignTrua.png kwOmbraFlats.png kwOmbraOffices.png kwOmbraFactory.png kwOmbraCar.png
-    kwOmbraSky_fr.png kwOmbraSky_bk.png kwOmbraSky_lf.png kwOmbraSky_rt.png kwOmbraSky_up.png kwOmbraSky_dn.png)
+foreach(name kwSignTrua.png kwOmbraFlats.png kwOmbraOffices.png kwOmbraFactory.png kwOmbraCar.png)
   list(APPEND KW_GENERATED_NAMES ${name})
   list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
 endforeach()

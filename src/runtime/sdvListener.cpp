@@ -36,8 +36,14 @@ void sdvListener::construct()
 }
 
 // The GUI and the engine objects made here live until the process ends,
-// which follows at once.
-sdvListener::~sdvListener() { delete scripter; }
+// which follows at once. The corner views' textures outlive the listener
+// (the engine root goes last) and call their listeners as they go: this one
+// leaves them first.
+sdvListener::~sdvListener()
+{
+    forgetCornerTargets();
+    delete scripter;
+}
 
 bool sdvListener::frameRenderingQueued(const Ogre::FrameEvent&) { return true; }
 

@@ -21,7 +21,7 @@
 //   buttonPanel.cpp     the button panel's actions
 //   hyperRover.cpp      the rover of the helicopter view
 //   footprintMap.cpp    the minimap's footprint polygons and compass markers
-//   worldHooks.cpp      what later work fills: render hooks, minimap
+//   minimap.cpp         the minimap and the compass, their render hooks
 
 #include "app/ExampleFrameListener.h"
 #include "geometry/PlimoVector4.h"
@@ -42,6 +42,7 @@
 namespace Ogre {
 class OverlayContainer;
 class OverlayElement;
+class Rectangle2D;
 class SceneNode;
 class TextureUnitState;
 }
@@ -167,14 +168,15 @@ public:
 
     virtual void checkForInteraction();
     virtual void scriptMode();
-    // --- filled by later work (worldHooks.cpp) ---
+    // --- the minimap and the compass (minimap.cpp) ---
     void preRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
     void postRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
     void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation, bool& skipThisInvocation) override;
-    void onButtonPress(PanelGUI::Button* button) override;
-    // --- filled by later work (worldHooks.cpp) ---
+    void onButtonPress(PanelGUI::Button* button) override; // buttonPanel.cpp
     void createGoogleMapa();
-    void createPolyMapa();
+    Ogre::Radian viewerYaw() const;
+    void forgetCornerTargets(); // the corner textures no longer call this listener
+    void createPolyMapa(); // footprintMap.cpp
     bool roverExists() const { return roverCamShape != nullptr; }
 
     // --- interaction scripts (scriptInterpreter.cpp, worldKeyWords.cpp) ---
@@ -210,6 +212,7 @@ public:
     // The world prologue's values; an empty sky material or rain name skips that item.
     struct WorldPrologue {
         std::string worldName;
+        bool namesWorld = true; // false: the world name, walk factor and metres per unit stay as they were
         float walkFactor = 0.4f;
         float metresPerUnit = 1;
         std::string skyMaterial;
@@ -301,6 +304,16 @@ public:
     void createTruaStreet(std::vector<PlimoVector4> positions, int side);
     void createTruaUglyAnuncio();
     void truaOlde(); // empty; nothing calls it
+
+    // --- Deadworld, its earlier variant and Assinterior (src/worlds/deadworld,
+    // src/worlds/assinterior): added to the world in place. ---
+    void deadworld();    // four tomb fields from the plaza hexagon, at the mu in force
+    void deadworldOld(); // the earlier cemetery: five tomb fields and six streets; nothing calls it
+    // 36 slabs like tumbas, each rebuilt from its moved base; leaves the world turned by +angle.
+    void tumbas2(std::vector<PlimoVector4> positions, long double angle, int id);
+    void createTruaStreetCementerio(std::vector<PlimoVector4> positions, int side);
+    void assinterior();        // the furnished room; ends by resetting the world-transform registry
+    void assinteriorKeyWord(); // the key word's diagnostic line, then assinterior()
 
     // --- the Ugly world (src/worlds/ugly): the world builder and its block
     // builders. The block builders place every shape by its own translation
@@ -491,6 +504,14 @@ public:
     Ogre::SceneNode* miniRoseNode = nullptr;
     sdvShape* compassMarkerA = nullptr;
     sdvShape* compassMarkerB = nullptr;
+    // The minimap and the compass: screens, cameras, the arrow and the floor.
+    Ogre::Rectangle2D* mapScreen = nullptr;
+    Ogre::Camera* mapCamera = nullptr;
+    Ogre::Camera* compassCamera = nullptr;
+    Ogre::Rectangle2D* compassScreen = nullptr;
+    Ogre::SceneNode* compassScreenNode = nullptr;
+    Ogre::SceneNode* miniArrowNode = nullptr;
+    Ogre::SceneNode* mapFloorNode = nullptr;
     // The footprint map's polygons and the two markers, while in the mesh manager.
     std::vector<sdvShape*> footprintShapes;
 

@@ -19,9 +19,9 @@ struct KeyWord {
 const KeyWord kKeyWords[] = {
     {"ASTRAY", true, &sdvListener::astray},   {"TESSELS", false, nullptr}, {"UGLY", true, &sdvListener::ugly},
     {"SANDBOX", false, &sdvListener::trua},                   {"URANIA", false, nullptr},
-    {"TOLVEN", false, nullptr},  {"GARDEN", false, nullptr},  {"DEADWORLD", false, nullptr},
+    {"TOLVEN", false, nullptr},  {"GARDEN", false, nullptr},  {"DEADWORLD", false, &sdvListener::deadworld},
     {"RYLEH", false, nullptr},   {"OMBRA", true, &sdvListener::ombradistro},    {"TRUA", true, &sdvListener::trua},
-    {"ASSINTERIOR", false, nullptr},
+    {"ASSINTERIOR", false, &sdvListener::assinteriorKeyWord},
 };
 
 } // namespace

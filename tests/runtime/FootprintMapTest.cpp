@@ -126,3 +126,20 @@ TEST_F(FootprintMapTest, ARebuildOverAnEarlierMapReplacesIt)
     EXPECT_EQ(named("compassReference02"), 1u);
     EXPECT_TRUE(scene()->hasEntity(listener->compassMarkerA->entity->getName()));
 }
+
+TEST_F(FootprintMapTest, ImportedModelsGetNoneTheRoversTubeABlackOneAndTheMarkersStillCome)
+{
+    listener->realHooks = true;
+    listener->createHyperRover();
+    ASSERT_TRUE(listener->roverExists());
+    listener->createPolyMapa();
+    std::vector<std::string> footprints;
+    for (const std::string& name : meshManager->names)
+        if (name.rfind("mapa0101-", 0) == 0)
+            footprints.push_back(name);
+    ASSERT_EQ(footprints.size(), 1u) << "the two imported models of the rover have no base polygon";
+    EXPECT_EQ(footprints[0], "mapa0101-" + std::to_string(indexOf(listener->roverTubeShape)));
+    EXPECT_EQ(footprint(indexOf(listener->roverTubeShape))->mat, "Sondravela/todonegro");
+    EXPECT_NE(listener->compassMarkerA, nullptr);
+    EXPECT_NE(listener->compassMarkerB, nullptr);
+}

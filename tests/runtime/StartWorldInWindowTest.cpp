@@ -160,8 +160,8 @@ TEST_F(StartWorld, ThePlazaShowsItsBuildings)
     EXPECT_GT(unlikeBoth(start, 280, 510, 740, 700, sky, ground), 0.5) << "the buildings in front";
     // Their faces are no flat patches: windows, storeys and face edges show.
     EXPECT_GT(edgeShare(start, 280, 510, 740, 700), 0.04) << "the faces' texture";
-    // The sky has next to none.
-    EXPECT_LT(edgeShare(start, 300, 150, 800, 230), 0.01) << "the sky is smooth";
+    // The sky has next to none (left of the minimap in the top-right corner).
+    EXPECT_LT(edgeShare(start, 300, 150, 660, 230), 0.01) << "the sky is smooth";
 }
 
 TEST_F(StartWorld, WalkTurnAndTheDepthMode)

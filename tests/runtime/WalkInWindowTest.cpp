@@ -92,7 +92,9 @@ TEST(WalkInWindow, KeysWalkTurnAndToggleInTheProbeWorld)
     const Walk walk(x);
     ASSERT_EQ(walk.key("Return"), 0);
     ASSERT_TRUE(waitForText(options.stdoutPath, "PROBE WORLD BUILT", 60000)) << readFile(options.stderrPath);
-    pause(2000);
+    // The greeting stays 13 seconds; the checks below compare whole screens
+    // over more than that, so they start once it has gone.
+    pause(15000);
 
     const RgbImage start = walk.shot("start");
     walk.key("r");

@@ -17,6 +17,12 @@
 //                    along +x), so that a test can steer to it with keys
 //   --script NAME    once the start world is built, the script NAME of the
 //                    bundle's scripts folder runs, as a portal would run it
+//   --minimap-report once the minimap stands, a line for each of its two
+//                    textures: "CORNER VIEW <texture> <group> <width>x<height>
+//                    <format> mipmaps <n> rendertarget <0|1> auto <0|1>
+//                    viewports <n> camera <name> mask <m> background <r g b a>
+//                    clears <0|1> overlays <0|1> skies <0|1> shadows <0|1>",
+//                    and "MAIN VIEW mask <m>"
 // It prints "START WORLD BUILT" once the world stands, and "UGLY WORLD BUILT"
 // once the Ugly world does.
 
@@ -26,9 +32,14 @@
 #include "shapes/sdvMeshManager.h"
 #include "shapes/sdvShape.h"
 
+#include <OgreCamera.h>
+#include <OgreHardwarePixelBuffer.h>
 #include <OgreParticleSystem.h>
+#include <OgreRenderTexture.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
+#include <OgreTextureManager.h>
+#include <OgreViewport.h>
 
 #include <OIS/OISKeyboard.h>
 
@@ -46,6 +57,7 @@ struct ProbeOptions {
     bool skipPipeline = false;
     bool portalReport = false;
     std::string script;
+    bool minimapReport = false;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -105,6 +117,10 @@ public:
         const Clock::time_point end = Clock::now();
         if (options_.stats)
             count(start, end);
+        if (options_.minimapReport && !minimapReported_ && mapCamera) {
+            reportMinimap();
+            minimapReported_ = true;
+        }
         if (options_.portalReport && std::chrono::duration<double>(end - reported_).count() >= 1) {
             reportPortal();
             reported_ = end;
@@ -113,6 +129,38 @@ public:
     }
 
 private:
+    void reportMinimap() const
+    {
+        for (const char* name : {"RttTex", "RttTexCompass"}) {
+            Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName(
+                name, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+            if (!texture) {
+                std::printf("\nCORNER VIEW %s missing\n", name);
+                continue;
+            }
+            Ogre::RenderTexture* target = texture->getBuffer() ? texture->getBuffer()->getRenderTarget() : nullptr;
+            std::printf("\nCORNER VIEW %s %s %ux%u %s mipmaps %u rendertarget %d", name, texture->getGroup().c_str(),
+                        texture->getWidth(), texture->getHeight(),
+                        Ogre::PixelUtil::getFormatName(texture->getFormat()).c_str(), texture->getNumMipmaps(),
+                        (texture->getUsage() & Ogre::TU_RENDERTARGET) != 0);
+            if (target) {
+                std::printf(" auto %d viewports %u", target->isAutoUpdated(), target->getNumViewports());
+                if (target->getNumViewports() > 0) {
+                    Ogre::Viewport* v = target->getViewport(0);
+                    const Ogre::ColourValue c = v->getBackgroundColour();
+                    std::printf(" camera %s mask %u background %g %g %g %g clears %d overlays %d skies %d shadows %d",
+                                v->getCamera()->getName().c_str(), v->getVisibilityMask(), c.r, c.g, c.b, c.a,
+                                v->getClearEveryFrame(), v->getOverlaysEnabled(), v->getSkiesEnabled(),
+                                v->getShadowsEnabled());
+                }
+            }
+            std::printf("\n");
+        }
+        if (camera->getViewport())
+            std::printf("MAIN VIEW mask %u\n", camera->getViewport()->getVisibilityMask());
+        std::fflush(stdout);
+    }
+
     void reportPortal() const
     {
         sdvShape* portal = meshManager ? meshManager->get("portalalugly01") : nullptr;
@@ -150,6 +198,7 @@ private:
     ProbeOptions options_;
     bool built_ = false;
     bool scriptStarted_ = false;
+    bool minimapReported_ = false;
     Clock::time_point reported_;
     int frames_ = -1;
     double work_ = 0;
@@ -188,8 +237,12 @@ int main(int argc, char** argv)
             options.portalReport = true;
         else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
             options.script = argv[++i];
+        else if (std::strcmp(argv[i], "--minimap-report") == 0)
+            options.minimapReport = true;
         else {
-            std::fprintf(stderr, "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--script NAME]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--minimap-report] "
+                         "[--script NAME]\n",
                          argv[0]);
             return 2;
         }

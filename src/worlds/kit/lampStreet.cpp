@@ -9,6 +9,7 @@
 #include "geometry/hyperbolic.h"
 #include "shapes/kinds/sdvAnySquareTube.h"
 #include "shapes/sdvMeshManager.h"
+#include "worlds/trua/streetPavements.h"
 
 void sdvListener::kitLampStreet(const std::vector<PlimoVector4>& positions, int side, const LampStreetNames& names,
                                 bool zeroFirst)
@@ -41,28 +42,5 @@ void sdvListener::kitLampStreet(const std::vector<PlimoVector4>& positions, int 
         cube->translate(PlimoVector4(-2 * P3z, 0, 0), "yzx");
         kitRegister(cube);
     }
-    const PlimoVector4 Q[4] = {PlimoVector4(1.5, 0.2 * mu, 0), PlimoVector4(-1.5, 0.2 * mu, 0),
-                               PlimoVector4(-1.5, 0, 0), PlimoVector4(1.5, 0, 0)};
-    sdvAnySquareTube* pavements[2];
-    for (int half = 0; half < 2; ++half) {
-        auto* pavement =
-            new sdvAnySquareTube(kitName(half == 0 ? names.firstSlab : names.secondSlab, side), 'z', 0.5, 1, 1, 10);
-        pavement->setTexPerFace(true);
-        pavement->setTexRepeat(10);
-        pavement->setDelta(1);
-        pavement->setMat("Sondravela/pave3-2");
-        pavement->setHeight(70);
-        pavement->setIsCollide(false);
-        pavement->setBaseManually(Q[0], Q[1], Q[2], Q[3]);
-        pavement->create();
-        if (half == 0 && zeroFirst)
-            pavement->translate(PlimoVector4(0, 0, 0), "yzx");
-        if (half == 1)
-            pavement->translate(PlimoVector4(0, 0, -70 * mu), "yzx");
-        pavement->translate(PlimoVector4(-2 * P3z, 0, 0), "yzx");
-        pavement->draw(shapeRootNode, sceneManager);
-        pavements[half] = pavement;
-    }
-    for (sdvAnySquareTube* pavement : pavements)
-        meshManager->add(pavement, std::string(pavement->name), true);
+    placeStreetPavements(*this, kitName(names.firstSlab, side), kitName(names.secondSlab, side), -2 * P3z, zeroFirst);
 }

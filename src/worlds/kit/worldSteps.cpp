@@ -41,11 +41,14 @@ void printFlushed(const char* line)
 
 void sdvListener::kitPrologue(const WorldPrologue& p)
 {
-    worldName = p.worldName;
+    if (p.namesWorld)
+        worldName = p.worldName;
     if (p.rainLineAfterName)
         printFlushed("1psys1\n");
-    walkFactor = p.walkFactor;
-    metresPerUnit = p.metresPerUnit;
+    if (p.namesWorld) {
+        walkFactor = p.walkFactor;
+        metresPerUnit = p.metresPerUnit;
+    }
 
     auto sky = [&] { kitSkyBox(p.skyMaterial, p.skyDistance); };
     auto rain = [&] { kitRain(p); };

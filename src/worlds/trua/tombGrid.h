@@ -40,9 +40,11 @@ inline std::vector<PlimoVector4> tombSlab()
 // One slab of the given material on every point of the grid, named by the
 // format with the point's index and the id, each placed by a pair of world
 // turns after its two translations: the grid point, then 5 times P3z
-// outwards (as 3·P3z + 2·P3z).
+// outwards (as 3·P3z + 2·P3z), both in the given axis order: with "yxz" the
+// slab is built at the origin and moved whole, with "zxy" its base is moved
+// and the slab rebuilt from it.
 inline void placeTombGrid(sdvListener& world, const char* nameFormat, const char* material, long double angle, int id,
-                          long double P3z)
+                          long double P3z, const char* order = "yxz")
 {
     const std::vector<PlimoVector4> grid = tombGrid();
     const std::vector<PlimoVector4> slab = tombSlab();
@@ -50,8 +52,8 @@ inline void placeTombGrid(sdvListener& world, const char* nameFormat, const char
         auto* tomb = new sdvExtrude(sdvListener::kitName(nameFormat, static_cast<int>(i), id), 'y', 0.5, 1, 1, 10);
         world.kitPrism(tomb, material, 5, slab, false, 1, true, false);
         world.kitTurn(angle);
-        tomb->translate(grid[i], "yxz");
-        tomb->translate(PlimoVector4(0, 0, 3 * P3z + (P3z + P3z)), "yxz");
+        tomb->translate(grid[i], order);
+        tomb->translate(PlimoVector4(0, 0, 3 * P3z + (P3z + P3z)), order);
         world.kitRegister(tomb);
         world.kitTurn(-angle);
     }

@@ -1,0 +1,73 @@
+// The earlier Deadworld: the same plaza, five tomb fields at 15-degree steps,
+// then six cemetery streets at 60-degree steps, which are not turned back.
+// Nothing calls it.
+
+#include "runtime/sdvListener.h"
+
+#include "geometry/hyperbolic.h"
+#include "shapes/kinds/sdvAnySquareTube.h"
+#include "worlds/kit/districtGuard.h"
+#include "worlds/trua/streetPavements.h"
+
+void sdvListener::deadworldOld()
+{
+    std::vector<PlimoVector4> H, S;
+    kitPlazaHexagon(H, S, false);
+    const long double P3z = H[3].z;
+    for (int s = 0; s <= 6; ++s) {
+        const std::vector<PlimoVector4> F = S;
+        if (s != 0) {
+            kitMove(PlimoVector4(0, 0, -2 * P3z));
+            if (s == 1)
+                tumbas(F, 0, 700);
+            else if (s == 2)
+                tumbas(F, 0, 200);
+            else if (s == 4)
+                tumbas2(F, 0, 400);
+            else if (s == 5)
+                tumbas2(F, 0, 500);
+            else if (s == 6)
+                tumbas2(F, 0, 60);
+            kitMove(PlimoVector4(0, 0, 2 * P3z));
+        }
+        kitTurn(15);
+    }
+    kitTurn(30);
+    for (int j = 0; j <= 5; ++j) {
+        kitTurn(60);
+        createTruaStreetCementerio(H, j);
+    }
+}
+
+// 24 lamp posts 1.5 units either side of the street's centre line, every
+// 5.5·mu along it, and the two pavements; the street stands X = -2 times the
+// fourth position's z along +x. No world motion.
+void sdvListener::createTruaStreetCementerio(std::vector<PlimoVector4> positions, int side)
+{
+    if (!districtPositionsOk(positions, "createTruaStreetCementerio"))
+        return;
+    const long double X = -2 * positions[3].z;
+    const long double mu = wexmu::getmu();
+    std::vector<PlimoVector4> lamps;
+    for (int i = 1; i <= 6; ++i) {
+        lamps.push_back(PlimoVector4(-1.5, 0, 5.5 * mu * i));
+        lamps.push_back(PlimoVector4(-1.5, 0, -5.5 * mu * i));
+        lamps.push_back(PlimoVector4(1.5, 0, 5.5 * mu * i));
+        lamps.push_back(PlimoVector4(1.5, 0, -5.5 * mu * i));
+    }
+    for (std::size_t k = 0; k < lamps.size(); ++k) {
+        auto* post = new sdvAnySquareTube(kitName("TuveCem%i%i", side, static_cast<int>(k)), 'y', 0.5, 1, 1, 10);
+        post->setDelta(1);
+        post->setHalf(0.05);
+        post->setHeight(8);
+        post->setTexPerFace(true);
+        post->setMat("Sondravela/colugn2");
+        post->create();
+        post->setOpCenter(PlimoVector4(lamps[k].x, 0, lamps[k].z), true);
+        post->translate(PlimoVector4(lamps[k].x, 0, 0), "zxy");
+        post->translate(PlimoVector4(0, 0, lamps[k].z), "zxy");
+        post->translate(PlimoVector4(X, 0, 0), "zxy");
+        kitRegister(post);
+    }
+    placeStreetPavements(*this, kitName("pavementCem1%i", side), kitName("pavementCem2%i", side), X, true);
+}

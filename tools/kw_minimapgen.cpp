@@ -1,0 +1,131 @@
+#include "kw_minimapgen.h"
+
+#include <OgreDefaultHardwareBufferManager.h>
+#include <OgreHardwareBufferManager.h>
+#include <OgreImage.h>
+#include <OgreMaterialManager.h>
+#include <OgreMesh.h>
+#include <OgreMeshManager.h>
+#include <OgreMeshSerializer.h>
+#include <OgreSubMesh.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+namespace {
+
+struct Rgba {
+    std::uint8_t r, g, b, a;
+};
+
+constexpr Rgba kClear{0, 0, 0, 0};
+
+// A picture drawn on the flat square's own plane: at(x, z) with x and z from
+// -1 to 1, as the square's vertices are laid out (u follows x, v follows z).
+void writePicture(const std::string& path, std::uint32_t size, const std::function<Rgba(float, float)>& at)
+{
+    Ogre::Image image(Ogre::PF_BYTE_RGBA, size, size);
+    for (std::uint32_t v = 0; v < size; ++v)
+        for (std::uint32_t u = 0; u < size; ++u) {
+            const Rgba c = at(2 * (u + 0.5f) / size - 1, 2 * (v + 0.5f) / size - 1);
+            std::uint8_t* p = image.getData(u, v);
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    image.save(path);
+}
+
+// A point of the rose along the direction (cx, cz): a sharp triangle from
+// radius 0.6 out to 0.98.
+bool rosePoint(float x, float z, float cx, float cz)
+{
+    const float along = x * cx + z * cz, across = std::fabs(z * cx - x * cz);
+    return along > 0.6f && along < 0.98f && across < 0.1f * (0.98f - along) / 0.38f;
+}
+
+// The rose: a dark ring near the rim with four points, the one along +x
+// (where the world's first direction lies) blue, the others dark; clear
+// inside, so that the minimap shows through.
+Rgba rose(float x, float z)
+{
+    if (rosePoint(x, z, 1, 0))
+        return {30, 80, 230, 255};
+    if (rosePoint(x, z, -1, 0) || rosePoint(x, z, 0, 1) || rosePoint(x, z, 0, -1))
+        return {55, 55, 65, 255};
+    const float r = std::sqrt(x * x + z * z);
+    if (r > 0.84f && r < 0.9f)
+        return {55, 55, 65, 255};
+    return kClear;
+}
+
+// The heading arrow: an orange triangle about the middle, where the viewer
+// stands, its tip along -z (the way the viewer looks once the arrow is
+// turned with the camera).
+Rgba arrow(float x, float z)
+{
+    const float tip = -0.3f, base = 0.1f, halfWidth = 0.14f;
+    if (z < tip || z > base)
+        return kClear;
+    return std::fabs(x) <= halfWidth * (z - tip) / (base - tip) ? Rgba{255, 130, 0, 255} : kClear;
+}
+
+// A square of half side h in the plane y = height, facing up, its texture
+// spread over it once.
+void writeSquare(const std::string& path, const std::string& name, float h, float height, const std::string& material)
+{
+    struct Vertex {
+        float x, y, z, nx, ny, nz, u, v;
+    };
+    const Vertex vertices[] = {{-h, height, -h, 0, 1, 0, 0, 0},
+                               {-h, height, h, 0, 1, 0, 0, 1},
+                               {h, height, h, 0, 1, 0, 1, 1},
+                               {h, height, -h, 0, 1, 0, 1, 0}};
+    const std::uint16_t triangles[] = {0, 1, 2, 0, 2, 3};
+
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, "General");
+    Ogre::SubMesh* sub = mesh->createSubMesh();
+    sub->useSharedVertices = false;
+    sub->vertexData = new Ogre::VertexData();
+    sub->vertexData->vertexCount = 4;
+    Ogre::VertexDeclaration* decl = sub->vertexData->vertexDeclaration;
+    std::size_t offset = 0;
+    offset += decl->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION).getSize();
+    offset += decl->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_NORMAL).getSize();
+    decl->addElement(0, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
+    auto& buffers = Ogre::HardwareBufferManager::getSingleton();
+    Ogre::HardwareVertexBufferSharedPtr vb =
+        buffers.createVertexBuffer(sizeof(Vertex), 4, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+    vb->writeData(0, vb->getSizeInBytes(), vertices, true);
+    sub->vertexData->vertexBufferBinding->setBinding(0, vb);
+    Ogre::HardwareIndexBufferSharedPtr ib =
+        buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_16BIT, 6, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+    ib->writeData(0, ib->getSizeInBytes(), triangles, true);
+    sub->indexData->indexBuffer = ib;
+    sub->indexData->indexCount = 6;
+    // The mesh keeps the material's name only when it exists here; the
+    // bundle's scripts define it.
+    if (!Ogre::MaterialManager::getSingleton().resourceExists(material, "General"))
+        Ogre::MaterialManager::getSingleton().create(material, "General");
+    sub->setMaterialName(material);
+    mesh->_setBounds(Ogre::AxisAlignedBox(-h, height, -h, h, height, h));
+    mesh->_setBoundingSphereRadius(std::sqrt(2 * h * h + height * height));
+    Ogre::MeshSerializer().exportMesh(mesh.get(), path + "/" + name);
+    Ogre::MeshManager::getSingleton().remove(mesh);
+}
+
+} // namespace
+
+void writeMinimapMedia(const std::string& folder)
+{
+    writePicture(folder + "/kwMiniRose.png", 256, rose);
+    writePicture(folder + "/kwMiniArrow.png", 128, arrow);
+    Ogre::DefaultHardwareBufferManager buffers;
+    writeSquare(folder, "cuatrovientosNew.mesh", 1, 0, "sdv/cuatrovientosNew");
+    // Below every footprint, and wide enough to lie behind all of them as
+    // the minimap camera sees them: the footprints lie within the Klein
+    // ball, whose radius is 1 before the floor's scale of 10.
+    writeSquare(folder, "sdvPisoRojo.mesh", 1.3f, -1.05f, "sdv/pisoRojoMapa");
+}
