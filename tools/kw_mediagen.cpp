@@ -12,6 +12,7 @@
 #include "kw_meshgen.h"
 #include "kw_minimapgen.h"
 #include "kw_smallworldmedia.h"
+#include "kw_ombramedia.h"
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
@@ -276,6 +277,7 @@ const Glyph kGlyphs[] = {
     {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
     {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
     {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
     {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
 };
 
@@ -351,11 +353,14 @@ int main(int argc, char** argv)
             writeRgbaTexture(out + "/kwSignAstray.png", 256,
                              [](float u, float v) { return signPanel(u, v, "ASTRAY", {30, 60, 130, 255}); });
             writeAstrayTextures(out);
+            writeRgbaTexture(out + "/kwSignTrua.png", 256,
+                             [](float u, float v) { return signPanel(u, v, "TRUA", {120, 80, 20, 255}); });
             writeMeshes(out);
             writeMinimapMedia(out);
             writeInteriorMedia(out);
             writeSmallWorldMedia(out);
             writeGardenMedia(out);
+            writeOmbraMedia(out);
         }
         delete log;
     } catch (const std::exception& e) {

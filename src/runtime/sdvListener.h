@@ -222,6 +222,8 @@ public:
         bool rainBeforeSky = false;  // the later worlds: rain, then sky; the start world: sky, then rain
         bool rainLineAfterName = false; // the Ombra world prints "1psys1" right after the world name
         bool rainLines = true;          // false: the rain's "1psys1" to "4psys1" lines are not printed
+        bool rainMainViewOnly = true;   // false: the rain keeps the engine's visibility flags
+        bool loaderAfterRain = false;   // the Ombra world updates the loader right after the rain
         bool fog = true; // false: the fog stays as it was
         Ogre::FogMode fogMode = Ogre::FOG_LINEAR;
         Ogre::ColourValue fogColour = Ogre::ColourValue(0.5f, 0.5f, 0.5f, 1);
@@ -345,6 +347,31 @@ public:
     void astraynoquorva();
     void createViewerRoom();
     void createMusaRoom(); // empty
+    // --- the Ombra world (src/worlds/ombra) and the kit steps it adds
+    // (src/worlds/kit/lampStreet.cpp, importedModel.cpp) ---
+    void ombradistro();
+    // The earlier district: the same look, streets and buildings, one visible
+    // control point without a snapshot, no cars, promoter, portals or disc. Nothing calls it.
+    void ombradistroRaro();
+    // One street of the district across the x axis at x = -2·hexagon[3].z; no world motion.
+    void createOmbraStreet(std::vector<PlimoVector4> hexagon, int side);
+    // The seven rings of imported buildings (ten buildings) around the plaza hexagon H,
+    // each ring step turning the world and back; a loader update at every step when asked.
+    void ombraBuildingRings(const std::vector<PlimoVector4>& H, bool loaderUpdates);
+    // A lamp-lit street: sixteen copper lamp cubes 8·mu up over both edges and two paving
+    // slabs 70·mu long each side of the x axis, 3 world units wide, moved out to
+    // x = -2·positions[3].z; names from the formats with the side index (cubes: side, then
+    // the lamp's index). The first slab gets a zero translation first when zeroFirst.
+    struct LampStreetNames {
+        const char* cube;
+        const char* firstSlab;
+        const char* secondSlab;
+    };
+    void kitLampStreet(const std::vector<PlimoVector4>& positions, int side, const LampStreetNames& names,
+                       bool zeroFirst);
+    // An imported model's set-up: setMat, load(file, size, order), create.
+    sdvExternal* kitImported(const std::string& name, const std::string& material, const std::string& file,
+                             int size, const char* order);
 
     // --- the small worlds added to the world in place, with no teardown
     // (src/worlds/tessels, ryleh, tolven, urania), and two builders that no

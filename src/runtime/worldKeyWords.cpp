@@ -4,14 +4,13 @@
 
 #include "runtime/sdvListener.h"
 
-#include <cstdio>
 
 namespace {
 
 struct KeyWord {
     const char* text;
     bool teardown;
-    void (sdvListener::*builder)(); // null: that world is not in this program yet
+    void (sdvListener::*builder)();
 };
 
 // In the order they are tried; the text must match whole (a trailing
@@ -21,7 +20,7 @@ const KeyWord kKeyWords[] = {
     {"UGLY", true, &sdvListener::ugly},       {"SANDBOX", false, &sdvListener::trua},
     {"URANIA", false, &sdvListener::urania},  {"TOLVEN", false, &sdvListener::tolven},
     {"GARDEN", false, &sdvListener::garden}, {"DEADWORLD", false, &sdvListener::deadworld},
-    {"RYLEH", false, &sdvListener::ryleh},    {"OMBRA", true, nullptr},
+    {"RYLEH", false, &sdvListener::ryleh},    {"OMBRA", true, &sdvListener::ombradistro},
     {"TRUA", true, &sdvListener::trua},       {"ASSINTERIOR", false, &sdvListener::assinteriorKeyWord},
 };
 
@@ -32,11 +31,6 @@ void sdvListener::runWorldKeyWord(const std::string& text)
     for (const KeyWord& word : kKeyWords) {
         if (text != word.text)
             continue;
-        if (!word.builder) {
-            std::printf("\nworld %s: there is no such world yet\n", word.text);
-            std::fflush(stdout);
-            return;
-        }
         if (word.teardown)
             intelligentDestroyAll();
         (this->*word.builder)();

@@ -57,10 +57,14 @@ void sdvListener::kitPrologue(const WorldPrologue& p)
         sky();
     } else if (p.rainBeforeSky) {
         rain();
+        if (p.loaderAfterRain)
+            updateLoader();
         sky();
     } else {
         sky();
         rain();
+        if (p.loaderAfterRain)
+            updateLoader();
     }
     if (p.fog)
         sceneManager->setFog(p.fogMode, p.fogColour, p.fogDensity, p.fogStart, p.fogEnd);
@@ -131,7 +135,8 @@ void sdvListener::kitRain(const WorldPrologue& p)
         return;
     }
     Ogre::ParticleSystem* system = sceneManager->createParticleSystem(p.rainName, p.rainTemplate);
-    system->setVisibilityFlags(1);
+    if (p.rainMainViewOnly)
+        system->setVisibilityFlags(1);
     line("2psys1\n");
     // Other worlds create a node of this name too: a second creation would
     // throw, so an existing node is reused.

@@ -4,43 +4,15 @@
 #include "runtime/sdvListener.h"
 
 #include "geometry/hyperbolic.h"
-#include "shapes/kinds/sdvAnySquareTube.h"
 #include "shapes/sdvExtrude.h"
 #include "shapes/sdvMeshManager.h"
 #include "worlds/kit/districtGuard.h"
-#include "worlds/trua/streetPavements.h"
 
 void sdvListener::createTruaStreet(std::vector<PlimoVector4> positions, int side)
 {
     if (!districtPositionsOk(positions, "createTruaStreet"))
         return;
-    const long double P3z = positions[3].z;
-    std::vector<PlimoVector4> lamps;
-    for (int i = 1; i <= 4; ++i) {
-        lamps.push_back(PlimoVector4(-1.5, 0, 8.5 * wexmu::getmu() * i));
-        lamps.push_back(PlimoVector4(-1.5, 0, -8.5 * wexmu::getmu() * i));
-        lamps.push_back(PlimoVector4(1.5, 0, 8.5 * wexmu::getmu() * i));
-        lamps.push_back(PlimoVector4(1.5, 0, -8.5 * wexmu::getmu() * i));
-    }
-    const long double mu = wexmu::getmu();
-    const PlimoVector4 C[4] = {PlimoVector4(0.5 * mu, 8 * mu, 0.5 * mu), PlimoVector4(-0.5 * mu, 8 * mu, 0.5 * mu),
-                               PlimoVector4(-0.5 * mu, 8 * mu, -0.5 * mu), PlimoVector4(0.5 * mu, 8 * mu, -0.5 * mu)};
-    for (int k = 0; k < 16; ++k) {
-        auto* cube = new sdvAnySquareTube(kitName("Cube%i%i", side, k), 'y', 0.5, 1, 1, 10);
-        cube->setDelta(1);
-        cube->setHeight(1);
-        cube->setIsCollide(false);
-        cube->setTexPerFace(true);
-        cube->setBaseManually(C[0], C[1], C[2], C[3]);
-        cube->setMat("Sondravela/coppertile");
-        cube->create();
-        cube->setOpCenter(PlimoVector4(C[0].x, 0, C[0].z), true);
-        cube->translate(PlimoVector4(lamps[k].x, 0, 0), "yzx");
-        cube->translate(PlimoVector4(0, 0, lamps[k].z), "yzx");
-        cube->translate(PlimoVector4(-2 * P3z, 0, 0), "yzx");
-        kitRegister(cube);
-    }
-    placeStreetPavements(*this, kitName("pavement1%i", side), kitName("pavement2%i", side), -2 * P3z, false);
+    kitLampStreet(positions, side, {"Cube%i%i", "pavement1%i", "pavement2%i"}, false);
 }
 
 void sdvListener::createTruaUglyAnuncio()

@@ -1,0 +1,204 @@
+// The Ombra world in a private X server: once the start world stands, a
+// script that names OMBRA runs as a portal's would (the probe starts it; the
+// bundle is a linked copy with that script written into its scripts folder);
+// the district shows its streets and buildings, its cars move between two
+// screenshots a second apart, and a portal slab of its ring, reached with
+// real key presses, leads back to the start world. The probe
+// (ombra_probe.cpp) stills the rain and the fog flashes and reports where the
+// portals are.
+
+#include "XvfbSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+const std::string kWindowName = "OGRE Render Window";
+
+void pause(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::size_t count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// The last "SHAPE <name> AT x z" line after position from; false when there is none.
+bool lastReport(const std::string& out, const std::string& name, std::size_t from, double& x, double& z)
+{
+    const std::string tag = "SHAPE " + name + " AT ";
+    const std::size_t at = out.rfind(tag);
+    if (at == std::string::npos || at < from)
+        return false;
+    std::istringstream in(out.substr(at + tag.size()));
+    return static_cast<bool>(in >> x >> z);
+}
+
+int channelGap(const std::uint8_t* p, const std::uint8_t* q)
+{
+    return std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])});
+}
+
+// Share of the pixels of the rows [y0, y1) that differ by more than 40 in a
+// channel from the pixel three to the right: the edges of faces, windows and
+// tiles. Sky and fog have almost none.
+double edgeShare(const RgbImage& img, int y0, int y1)
+{
+    long n = 0, total = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x + 3 < img.width; ++x, ++total)
+            if (channelGap(img.at(x, y), img.at(x + 3, y)) > 40)
+                ++n;
+    return total ? static_cast<double>(n) / total : 0;
+}
+
+// Share of the pixels below the overlays' top band (the hint, the height
+// display) that changed by more than 30 in a channel.
+double changedShare(const RgbImage& a, const RgbImage& b)
+{
+    if (a.empty() || a.width != b.width || a.height != b.height)
+        return 0;
+    long n = 0;
+    for (int y = a.height / 5; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (channelGap(a.at(x, y), b.at(x, y)) > 30)
+                ++n;
+    return static_cast<double>(n) / (static_cast<double>(a.width) * a.height);
+}
+
+class OmbraInWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.ok());
+        work = artefactDir() + "/ombra-window";
+        const std::string bundle = work + "/KleinWalk.app";
+        macOS = bundle + "/Contents/MacOS";
+        const std::string copy = "rm -rf '" + work + "' && mkdir -p '" + work + "' && cp -rs '" KW_BUNDLE_DIR "' '" +
+                                 bundle + "' && rm -f '" + macOS + "/Ogre.log'";
+        ASSERT_EQ(std::system(copy.c_str()), 0);
+        std::ofstream(macOS + "/sdvScripts/toOmbra.txt") << "// to the Ombra world\n0090 OMBRA\n0000 end\n";
+
+        options.workingDir = work;
+        options.env = x.environment();
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        options.env["ASAN_OPTIONS"] =
+            std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
+        options.env["KLEINWALK_BUNDLE"] = bundle;
+        options.stdoutPath = work + "/run.out";
+        options.stderrPath = work + "/run.err";
+        program = std::make_unique<Process>(std::vector<std::string>{KW_OMBRA_PROBE_PATH, "--calm", "--script",
+                                                                     "toOmbra.txt", "--report",
+                                                                     "endoftheworldPort24"},
+                                            options);
+        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 90000)) << readFile(options.stderrPath);
+        pause(1500);
+        for (int i = 0; i < 10 && !waitForText(options.stdoutPath, "WORLD zocalo", i == 0 ? 0 : 15000); ++i)
+            key("Return");
+    }
+
+    void TearDown() override
+    {
+        if (!program)
+            return;
+        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
+        program->wait(std::chrono::seconds(90));
+        x.xdotool({"keyup", "Escape"});
+    }
+
+    std::string out() const { return readFile(options.stdoutPath); }
+    void key(const std::string& k) const { hold(k, 150); }
+    void hold(const std::string& k, int ms) const
+    {
+        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
+        pause(ms);
+        x.xdotool({"keyup", k});
+        pause(500);
+    }
+    RgbImage shot(const std::string& name) const { return x.screenshot(work + "/" + name + ".png"); }
+
+    // Turns towards the reported shape, walks to it and presses E until the
+    // script's path shows in the output (after position from).
+    bool steerTo(const std::string& shape, const std::string& script, std::size_t from)
+    {
+        std::string turnLeft = "Left", turnRight = "Right";
+        double lastAngle = 0;
+        bool turned = false;
+        for (int i = 0; i < 200; ++i) {
+            if (out().find(script, from) != std::string::npos)
+                return true;
+            double px = 0, pz = 0;
+            if (!lastReport(out(), shape, from, px, pz)) {
+                pause(1000);
+                continue;
+            }
+            const double angle = std::atan2(pz, px) * 180 / M_PI;
+            // A turn that made the bearing worse means the keys turn the other way.
+            if (turned && std::abs(angle) > std::abs(lastAngle) + 1 && std::abs(angle) < 170)
+                std::swap(turnLeft, turnRight);
+            turned = false;
+            const double distance = std::hypot(px, pz);
+            if (distance > 2 && std::abs(angle) > 12) {
+                hold(angle > 0 ? turnRight : turnLeft, std::abs(angle) > 45 ? 600 : 200);
+                turned = true;
+            } else if (distance > 2.5) {
+                hold("Up", distance > 6 ? 4000 : 1500);
+            }
+            lastAngle = angle;
+            key("e");
+            pause(1200); // the next report
+        }
+        return out().find(script, from) != std::string::npos;
+    }
+
+    XvfbSession x{800, 600};
+    std::string work, macOS;
+    Process::Options options;
+    std::unique_ptr<Process> program;
+};
+
+} // namespace
+
+TEST_F(OmbraInWindow, AScriptBuildsTheDistrictWhoseCarsDriveAndAPortalLeadsBack)
+{
+    ASSERT_TRUE(waitForText(options.stdoutPath, "/sdvScripts/toOmbra.txt", 60000)) << "the script started";
+    ASSERT_TRUE(waitForText(options.stdoutPath, "WORLD ombradistro", 180000)) << readFile(options.stderrPath);
+    const std::string built = out();
+    EXPECT_NE(built.find("/meshes/fabrica01.ASE"), std::string::npos) << "the models read";
+    EXPECT_EQ(built.find("cannot read the mesh text file"), std::string::npos);
+    pause(4000); // the loader gone, the high eye lifted
+
+    // The streets and buildings: edges of faces, windows and paving below the
+    // horizon and above it.
+    const RgbImage first = shot("ombra-district");
+    ASSERT_FALSE(first.empty());
+    EXPECT_GT(edgeShare(first, first.height / 2, first.height), 0.01) << "the streets and the ground";
+    EXPECT_GT(edgeShare(first, first.height / 4, first.height / 2), 0.005) << "the buildings";
+
+    // Only the cars and the promoter move in the still world.
+    pause(1000);
+    const RgbImage second = shot("ombra-a-second-later");
+    EXPECT_GT(changedShare(first, second), 0.0005) << "the cars moved";
+    pause(1000);
+    EXPECT_GT(changedShare(second, shot("ombra-two-seconds-later")), 0.0005) << "and go on moving";
+
+    // A slab of the portal ring leads back to the start world.
+    const std::size_t inOmbra = out().size();
+    ASSERT_TRUE(steerTo("endoftheworldPort24", "/sdvScripts/trua.txt", inOmbra)) << "the slab's script";
+    for (int i = 0; i < 120 && out().find("WORLD zocalo", inOmbra) == std::string::npos; ++i)
+        pause(1000);
+    EXPECT_NE(out().find("WORLD zocalo", inOmbra), std::string::npos) << "back in the start world";
+    EXPECT_EQ(count(out(), "/sdvScripts/toOmbra.txt"), 1u) << "the script ran once";
+}
