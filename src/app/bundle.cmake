@@ -102,6 +102,9 @@ endforeach()
 # The Garden worlds' textures, the floor texture among them.
 foreach(name kwRust02.png kwRust03.png kwGardenPuff.png sondravela-base3.tga
     kwGardenSky_fr.png kwGardenSky_bk.png kwGardenSky_lf.png kwGardenSky_rt.png kwGardenSky_up.png kwGardenSky_dn.png)
+  list(APPEND KW_GENERATED_NAMES ${name})
+  list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
+endforeach()
 # The Ombra district's mesh text files and textures.
 foreach(name habitacional03.ASE negocios01.ASE ovni01.ASE pantos01.ASE fabrica01.ASE navecoche01.ASE buick01.ase
     promoter01.ASE)

@@ -4,7 +4,6 @@
 
 #include "runtime/sdvListener.h"
 
-
 namespace {
 
 struct KeyWord {
