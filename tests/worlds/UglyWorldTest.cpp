@@ -11,6 +11,7 @@
 #include "shapes/kinds/sdvPolygonFloor.h"
 #include "shapes/sdvExtrude.h"
 #include "shapes/sdvMeshManager.h"
+#include "runtime/ZelScripter.h"
 
 #include <OgreLog.h>
 #include <OgreLogManager.h>
@@ -18,7 +19,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -494,5 +497,33 @@ TEST_F(UglyWorld, TwoBuildsAfterOtherWorldsAreIdentical)
             const PlimoVector4 a = again[k].divideW(), b = vertices[i][k].divideW();
             ASSERT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << first[i] << " vertex " << k;
         }
+    }
+}
+
+// The two slabs' scripts, as the bundle stages them, lead on: each tears the
+// Ugly world down and builds the world its sign names.
+TEST_F(UglyWorld, ItsSlabsLeadOnToOmbraAndAstray)
+{
+    const struct {
+        const char* slab;
+        const char* world;
+    } slabs[] = {{"endoftheworldPortUgly01", "ombradistro"}, {"endoftheworldPortUgly02", "astray"}};
+    for (const auto& s : slabs) {
+        build();
+        sdvShape* slab = meshManager->get(s.slab);
+        ASSERT_NE(slab, nullptr) << s.slab;
+        std::ifstream file(KW_BUNDLE_DIR "/Contents/MacOS/sdvScripts/" + slab->interactFile);
+        ASSERT_TRUE(file) << slab->interactFile;
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (!listener->scripter)
+            listener->scripter = new ZelScripter;
+        ASSERT_TRUE(listener->scripter->parseText(text)) << slab->interactFile;
+        listener->scriptRunning = true;
+        for (int frame = 0; frame < 5 && listener->worldName != s.world; ++frame) {
+            listener->frameTime = 0.02f;
+            listener->sdvListener::scriptMode();
+        }
+        EXPECT_EQ(listener->worldName, s.world) << slab->interactFile;
+        EXPECT_EQ(meshManager->get(s.slab), nullptr) << "the Ugly world torn down";
     }
 }
