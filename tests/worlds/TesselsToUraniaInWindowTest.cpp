@@ -56,12 +56,12 @@ const SmallWorld kWorlds[] = {{"RYLEH", "/meshes/rylehtower0102.ASE", true},
                               {"URANIA", "urania6", true},
                               {"TESSELS", "/meshes/cutichico.ase", false}};
 
-class SmallWorldsInWindow : public ::testing::Test {
+class PlacedWorldsInWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(x.ok());
-        work = artefactDir() + "/small-worlds-window";
+        work = artefactDir() + "/placed-worlds-window";
         const std::string bundle = work + "/KleinWalk.app";
         macOS = bundle + "/Contents/MacOS";
         const std::string copy = "rm -rf '" + work + "' && mkdir -p '" + work + "' && cp -rs '" KW_BUNDLE_DIR "' '" +
@@ -120,7 +120,7 @@ protected:
 
 } // namespace
 
-TEST_F(SmallWorldsInWindow, EachKeyWordAddsItsWorldToTheStartWorld)
+TEST_F(PlacedWorldsInWindow, EachKeyWordAddsItsWorldToTheStartWorld)
 {
     // The eye down from the start world's high eye: the small worlds stand
     // around the viewer's feet.
