@@ -1,4 +1,5 @@
 #include "kw_minimapgen.h"
+#include "kw_mediawrite.h"
 
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreHardwareBufferManager.h>
@@ -15,9 +16,7 @@
 
 namespace {
 
-struct Rgba {
-    std::uint8_t r, g, b, a;
-};
+using kwmedia::Rgba;
 
 constexpr Rgba kClear{0, 0, 0, 0};
 
@@ -25,17 +24,9 @@ constexpr Rgba kClear{0, 0, 0, 0};
 // -1 to 1, as the square's vertices are laid out (u follows x, v follows z).
 void writePicture(const std::string& path, std::uint32_t size, const std::function<Rgba(float, float)>& at)
 {
-    Ogre::Image image(Ogre::PF_BYTE_RGBA, size, size);
-    for (std::uint32_t v = 0; v < size; ++v)
-        for (std::uint32_t u = 0; u < size; ++u) {
-            const Rgba c = at(2 * (u + 0.5f) / size - 1, 2 * (v + 0.5f) / size - 1);
-            std::uint8_t* p = image.getData(u, v);
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    image.save(path);
+    kwmedia::writeRgbaImage(path, size, [&at, size](std::uint32_t u, std::uint32_t v) {
+        return at(2 * (u + 0.5f) / size - 1, 2 * (v + 0.5f) / size - 1);
+    });
 }
 
 // A point of the rose along the direction (cx, cz): a sharp triangle from

@@ -1,6 +1,5 @@
 #include "kw_smallworldmedia.h"
-
-#include <OgreImage.h>
+#include "kw_mediawrite.h"
 
 #include <array>
 #include <cmath>
@@ -207,27 +206,14 @@ MeshText tower()
     return m;
 }
 
-struct Rgb {
-    std::uint8_t r, g, b;
-};
+using kwmedia::Rgb;
 
-std::uint8_t clamp(double v)
-{
-    return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-}
+std::uint8_t clamp(double v) { return kwmedia::clampByte(v); }
 
 void texture(const std::string& path, std::uint32_t size, const std::function<Rgb(double, double)>& at)
 {
-    Ogre::Image image(Ogre::PF_BYTE_RGB, size, size);
-    for (std::uint32_t y = 0; y < size; ++y)
-        for (std::uint32_t x = 0; x < size; ++x) {
-            const Rgb c = at((x + 0.5) / size, (y + 0.5) / size);
-            std::uint8_t* p = image.getData(x, y);
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-        }
-    image.save(path);
+    kwmedia::writeRgbImage(path, size,
+                           [&at, size](std::uint32_t x, std::uint32_t y) { return at((x + 0.5) / size, (y + 0.5) / size); });
 }
 
 bool onRim(double u, double v, double width)
