@@ -131,4 +131,23 @@ void advert(const kit::Scene& scene, int postHeight, int boardDelta, long double
     kit::registerShape(scene, board);
 }
 
+void squareLampHead(PlimoVector4 (&q)[4], long double heightInMu)
+{
+    const long double mu = wexmu::getmu();
+    q[0] = PlimoVector4(0.5 * mu, heightInMu * mu, 0.5 * mu);
+    q[1] = PlimoVector4(-0.5 * mu, heightInMu * mu, 0.5 * mu);
+    q[2] = PlimoVector4(-0.5 * mu, heightInMu * mu, -0.5 * mu);
+    q[3] = PlimoVector4(0.5 * mu, heightInMu * mu, -0.5 * mu);
+}
+
+void pavements(const kit::Scene& scene, const char* first, const char* second, char axis, const char* material,
+               int height, const PlimoVector4 (&section)[4], const PlimoVector4& shift)
+{
+    const Tube t{material, height, 20, false, section, 0.5, 0};
+    sdvAnySquareTube* a = tube(first, axis, t);
+    sdvAnySquareTube* b = tube(second, axis, t);
+    b->translate(shift, "yzx");
+    registerPair(scene, a, b);
+}
+
 } // namespace city

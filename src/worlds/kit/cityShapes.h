@@ -91,4 +91,14 @@ void house(const kit::Scene& scene, const std::vector<HousePart>& parts, int i, 
 // intended: the second post stands outside the board's span.
 void advert(const kit::Scene& scene, int postHeight, int boardDelta, long double lift);
 
+// A street lamp's square head: half side 0.5·mu at the height heightInMu·mu,
+// corners (+,+), (-,+), (-,-), (+,-) in x and z, at the mu in force.
+void squareLampHead(PlimoVector4 (&q)[4], long double heightInMu);
+
+// Two pavements of one section along one axis (20 texture repeats, no
+// collision outline), the second shifted by `shift` ("yzx"); both drawn, then
+// registered.
+void pavements(const kit::Scene& scene, const char* first, const char* second, char axis, const char* material,
+               int height, const PlimoVector4 (&section)[4], const PlimoVector4& shift);
+
 } // namespace city
