@@ -8,6 +8,7 @@
 #include "shapes/kinds/sdvAnySquareTube.h"
 #include "worlds/deadworld/tombFields.h"
 #include "worlds/kit/districtGuard.h"
+#include "worlds/kit/lampRows.h"
 #include "worlds/trua/streetPavements.h"
 
 void sdvListener::deadworldOld()
@@ -31,13 +32,7 @@ void sdvListener::createTruaStreetCementerio(std::vector<PlimoVector4> positions
         return;
     const long double X = -2 * positions[3].z;
     const long double mu = wexmu::getmu();
-    std::vector<PlimoVector4> lamps;
-    for (int i = 1; i <= 6; ++i) {
-        lamps.push_back(PlimoVector4(-1.5, 0, 5.5 * mu * i));
-        lamps.push_back(PlimoVector4(-1.5, 0, -5.5 * mu * i));
-        lamps.push_back(PlimoVector4(1.5, 0, 5.5 * mu * i));
-        lamps.push_back(PlimoVector4(1.5, 0, -5.5 * mu * i));
-    }
+    const std::vector<PlimoVector4> lamps = streetLampPositions(6, 5.5 * mu);
     for (std::size_t k = 0; k < lamps.size(); ++k) {
         auto* post = new sdvAnySquareTube(kitName("TuveCem%i%i", side, static_cast<int>(k)), 'y', 0.5, 1, 1, 10);
         post->setDelta(1);
