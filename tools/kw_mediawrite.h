@@ -1,13 +1,16 @@
 #pragma once
-// The media generator's image writer: a square picture of size x size
-// pixels, pixel (x, y) from at(x, y) with row 0 at the top, saved through the
-// engine's codec (the file's extension picks the format). Each tool maps
-// pixels to its own coordinates in a small adapter.
+// The media generator's file writers. The images: a square picture of size x
+// size pixels, pixel (x, y) from at(x, y) with row 0 at the top, saved
+// through the engine's codec (the file's extension picks the format); each
+// tool maps pixels to its own coordinates in a small adapter. The text files
+// (the mesh text files): written byte for byte, or an error thrown.
 
 #include <OgreImage.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace kwmedia {
@@ -55,6 +58,14 @@ inline void writeRgbaImage(const std::string& path, std::uint32_t size,
             p[3] = c.a;
         }
     image.save(path);
+}
+
+inline void writeTextFile(const std::string& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
 }
 
 } // namespace kwmedia

@@ -69,10 +69,7 @@ public:
             out << "*MESH_FACENORMAL:" << f << ":" << n.x << ":" << n.z << ":" << n.y << "\n";
             out << "*MESH_TFACE:" << f << ":" << a << ":" << a + 1 << ":" << a + 2 << "\n";
         }
-        std::ofstream file(path, std::ios::binary);
-        file << out.str();
-        if (!file)
-            throw std::runtime_error("cannot write " + path);
+        kwmedia::writeTextFile(path, out.str());
     }
 
 private:

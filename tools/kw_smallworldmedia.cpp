@@ -148,14 +148,6 @@ private:
     std::vector<std::array<int, 3>> texFaces_;
 };
 
-void save(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
-}
-
 // The statue: a crouching winged idol on a square pedestal, its face and
 // the tentacles under it towards -z; 4 units tall (the wing tips).
 MeshText statue()
@@ -286,8 +278,8 @@ Rgb engraving(double u, double v)
 
 void writeSmallWorldMedia(const std::string& folder)
 {
-    save(folder + "/cutichico.ase", statue().text("the Tessels statue: a crouching winged idol on a pedestal"));
-    save(folder + "/rylehtower0102.ASE", tower().text("the Ryleh tower: a leaning pentagonal spire"));
+    kwmedia::writeTextFile(folder + "/cutichico.ase", statue().text("the Tessels statue: a crouching winged idol on a pedestal"));
+    kwmedia::writeTextFile(folder + "/rylehtower0102.ASE", tower().text("the Ryleh tower: a leaning pentagonal spire"));
     texture(folder + "/kwUraniaWall.png", 128, hallWall);
     texture(folder + "/kwUraniaCeiling.png", 256, ceilingSky);
     texture(folder + "/kwUraniaEngraving.png", 256, engraving);
