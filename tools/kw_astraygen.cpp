@@ -1,6 +1,5 @@
 #include "kw_astraygen.h"
-
-#include <OgreImage.h>
+#include "kw_mediawrite.h"
 
 #include <cmath>
 #include <cstdint>
@@ -8,22 +7,13 @@
 
 namespace {
 
-struct Grey {
-    std::uint8_t r, g, b;
-};
+using Grey = kwmedia::Rgb;
 
 void write(const std::string& path, std::uint32_t size, const std::function<Grey(float, float)>& at)
 {
-    Ogre::Image image(Ogre::PF_BYTE_RGB, size, size);
-    for (std::uint32_t y = 0; y < size; ++y)
-        for (std::uint32_t x = 0; x < size; ++x) {
-            const Grey c = at((x + 0.5f) / size, (y + 0.5f) / size);
-            std::uint8_t* p = image.getData(x, y);
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-        }
-    image.save(path);
+    kwmedia::writeRgbImage(path, size, [&at, size](std::uint32_t x, std::uint32_t y) {
+        return at((x + 0.5f) / size, (y + 0.5f) / size);
+    });
 }
 
 // A room's wall, wrapped once around its five faces and once up its height:

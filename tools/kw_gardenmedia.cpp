@@ -3,8 +3,7 @@
 // encode, so it is written here as an uncompressed 24-bit TGA.
 
 #include "kw_gardenmedia.h"
-
-#include <OgreImage.h>
+#include "kw_mediawrite.h"
 
 #include <cmath>
 #include <cstdint>
@@ -15,9 +14,7 @@
 
 namespace {
 
-struct Rgba {
-    std::uint8_t r, g, b, a;
-};
+using kwmedia::Rgba;
 
 using Painter = std::function<Rgba(float u, float v)>; // u, v in [0, 1), v down
 
@@ -73,17 +70,8 @@ std::vector<Rgba> paint(std::uint32_t size, const Painter& at)
 void writePng(const std::string& path, std::uint32_t size, const Painter& at)
 {
     const std::vector<Rgba> pixels = paint(size, at);
-    Ogre::Image image(Ogre::PF_BYTE_RGBA, size, size);
-    for (std::uint32_t y = 0; y < size; ++y)
-        for (std::uint32_t x = 0; x < size; ++x) {
-            const Rgba& c = pixels[y * size + x];
-            std::uint8_t* p = image.getData(x, y);
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    image.save(path);
+    kwmedia::writeRgbaImage(path, size,
+                            [&pixels, size](std::uint32_t x, std::uint32_t y) { return pixels[y * size + x]; });
 }
 
 // Uncompressed true-colour TGA, 24 bits, first row at the top.

@@ -1,6 +1,5 @@
 #include "kw_interiorgen.h"
-
-#include <OgreImage.h>
+#include "kw_mediawrite.h"
 
 #include <array>
 #include <cmath>
@@ -236,24 +235,13 @@ Model washbasin()
 
 // ---- textures --------------------------------------------------------------
 
-struct Rgb {
-    std::uint8_t r, g, b;
-};
-
-std::uint8_t clampByte(double v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
+using kwmedia::clampByte;
+using kwmedia::Rgb;
 
 void writeTexture(const std::string& path, std::uint32_t size, const std::function<Rgb(double, double)>& at)
 {
-    Ogre::Image image(Ogre::PF_BYTE_RGB, size, size);
-    for (std::uint32_t y = 0; y < size; ++y)
-        for (std::uint32_t x = 0; x < size; ++x) {
-            const Rgb c = at((x + 0.5) / size, (y + 0.5) / size);
-            std::uint8_t* p = image.getData(x, y);
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-        }
-    image.save(path);
+    kwmedia::writeRgbImage(path, size,
+                           [&at, size](std::uint32_t x, std::uint32_t y) { return at((x + 0.5) / size, (y + 0.5) / size); });
 }
 
 // A smooth pseudo-random field on the unit square (sums of waves), about -1 to 1.

@@ -12,6 +12,7 @@
 #include "kw_meshgen.h"
 #include "kw_minimapgen.h"
 #include "kw_smallworldmedia.h"
+#include "kw_mediawrite.h"
 #include "kw_ombramedia.h"
 
 #include <OgreImage.h>
@@ -29,23 +30,8 @@ namespace {
 
 constexpr int kLoaderFrames = 8;
 
-struct Rgb {
-    std::uint8_t r, g, b;
-};
-
-void writeTexture(const std::string& path, std::uint32_t size, const std::function<Rgb(std::uint32_t, std::uint32_t)>& at)
-{
-    Ogre::Image image(Ogre::PF_BYTE_RGB, size, size);
-    for (std::uint32_t y = 0; y < size; ++y)
-        for (std::uint32_t x = 0; x < size; ++x) {
-            const Rgb c = at(x, y);
-            std::uint8_t* p = image.getData(x, y);
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-        }
-    image.save(path);
-}
+using kwmedia::Rgb;
+using kwmedia::Rgba;
 
 // Floor tiles: a checker of two stone greys with darker joints.
 Rgb floorTile(std::uint32_t x, std::uint32_t y)
@@ -69,24 +55,12 @@ Rgb cubeGrid(std::uint32_t x, std::uint32_t y)
 // White, for materials that give a plain colour to it.
 Rgb white(std::uint32_t, std::uint32_t) { return {255, 255, 255}; }
 
-struct Rgba {
-    std::uint8_t r, g, b, a;
-};
-
-void writeRgbaTexture(const std::string& path, std::uint32_t size,
-                      const std::function<Rgba(float, float)>& at) // at(u, v), both in [0, 1)
+// at(u, v), both in [0, 1)
+void writeRgbaTexture(const std::string& path, std::uint32_t size, const std::function<Rgba(float, float)>& at)
 {
-    Ogre::Image image(Ogre::PF_BYTE_RGBA, size, size);
-    for (std::uint32_t y = 0; y < size; ++y)
-        for (std::uint32_t x = 0; x < size; ++x) {
-            const Rgba c = at((x + 0.5f) / size, (y + 0.5f) / size);
-            std::uint8_t* p = image.getData(x, y);
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    image.save(path);
+    kwmedia::writeRgbaImage(path, size, [&at, size](std::uint32_t x, std::uint32_t y) {
+        return at((x + 0.5f) / size, (y + 0.5f) / size);
+    });
 }
 
 constexpr float kPi = 3.14159265f;
@@ -322,10 +296,10 @@ int main(int argc, char** argv)
         {
             Ogre::Root root("", "", "");
             root.loadPlugin(KW_OGRE_PLUGIN_DIR "/Codec_STBI");
-            writeTexture(out + "/kwFloorTiles.png", 128, floorTile);
-            writeTexture(out + "/kwCubeGrid.png", 128, cubeGrid);
-            writeTexture(out + "/kwWhite.png", 8, white);
-            writeTexture(out + "/kwPlain.png", 8, white);
+            kwmedia::writeRgbImage(out + "/kwFloorTiles.png", 128, floorTile);
+            kwmedia::writeRgbImage(out + "/kwCubeGrid.png", 128, cubeGrid);
+            kwmedia::writeRgbImage(out + "/kwWhite.png", 8, white);
+            kwmedia::writeRgbImage(out + "/kwPlain.png", 8, white);
             for (int k = 0; k < kLoaderFrames; ++k)
                 writeRgbaTexture(out + "/kwLoader_" + std::to_string(k) + ".png", 128,
                                  [k](float u, float v) { return loaderFrame(u, v, k, kLoaderFrames); });
@@ -341,13 +315,13 @@ int main(int argc, char** argv)
                              [](float u, float v) { return viewFrame(u, v, {255, 170, 60, 200}); });
             writeRgbaTexture(out + "/kwManual.png", 256, [](float u, float v) { return page(u, v, {40, 90, 160, 255}); });
             writeRgbaTexture(out + "/kwHelp.png", 256, [](float u, float v) { return page(u, v, {160, 60, 40, 255}); });
-            writeTexture(out + "/kwRose.png", 128, roseFace);
-            writeTexture(out + "/kwFacadeStone.png", 128, facadeStone);
-            writeTexture(out + "/kwFacadeBrick.png", 128, facadeBrick);
-            writeTexture(out + "/kwFacadeWindows.png", 128, facadeWindows);
-            writeTexture(out + "/kwFacadePanel.png", 128, facadePanel);
-            writeTexture(out + "/kwFacadeColumn.png", 128, facadeColumn);
-            writeTexture(out + "/kwRoofTiles.png", 128, roofTiles);
+            kwmedia::writeRgbImage(out + "/kwRose.png", 128, roseFace);
+            kwmedia::writeRgbImage(out + "/kwFacadeStone.png", 128, facadeStone);
+            kwmedia::writeRgbImage(out + "/kwFacadeBrick.png", 128, facadeBrick);
+            kwmedia::writeRgbImage(out + "/kwFacadeWindows.png", 128, facadeWindows);
+            kwmedia::writeRgbImage(out + "/kwFacadePanel.png", 128, facadePanel);
+            kwmedia::writeRgbImage(out + "/kwFacadeColumn.png", 128, facadeColumn);
+            kwmedia::writeRgbImage(out + "/kwRoofTiles.png", 128, roofTiles);
             writeRgbaTexture(out + "/kwSignOmbra.png", 256,
                              [](float u, float v) { return signPanel(u, v, "OMBRA", {70, 30, 100, 255}); });
             writeRgbaTexture(out + "/kwSignAstray.png", 256,

@@ -1,12 +1,7 @@
 #include "kw_meshgen.h"
+#include "kw_meshwrite.h"
 
 #include <OgreDefaultHardwareBufferManager.h>
-#include <OgreHardwareBufferManager.h>
-#include <OgreMaterialManager.h>
-#include <OgreMesh.h>
-#include <OgreMeshManager.h>
-#include <OgreMeshSerializer.h>
-#include <OgreSubMesh.h>
 
 #include <cmath>
 #include <cstdint>
@@ -14,9 +9,7 @@
 
 namespace {
 
-struct Vertex {
-    float x, y, z, nx, ny, nz, u, v;
-};
+using Vertex = kwmedia::MeshVertex;
 
 struct MeshData {
     std::vector<Vertex> vertices;
@@ -25,42 +18,14 @@ struct MeshData {
 
 void save(const std::string& path, const std::string& name, const MeshData& data, const std::string& material)
 {
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, "General");
-    Ogre::SubMesh* sub = mesh->createSubMesh();
-    sub->useSharedVertices = false;
-    sub->vertexData = new Ogre::VertexData();
-    sub->vertexData->vertexCount = data.vertices.size();
-    Ogre::VertexDeclaration* decl = sub->vertexData->vertexDeclaration;
-    std::size_t offset = 0;
-    offset += decl->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION).getSize();
-    offset += decl->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_NORMAL).getSize();
-    decl->addElement(0, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
-    auto& buffers = Ogre::HardwareBufferManager::getSingleton();
-    Ogre::HardwareVertexBufferSharedPtr vb =
-        buffers.createVertexBuffer(sizeof(Vertex), data.vertices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-    vb->writeData(0, vb->getSizeInBytes(), data.vertices.data(), true);
-    sub->vertexData->vertexBufferBinding->setBinding(0, vb);
-    Ogre::HardwareIndexBufferSharedPtr ib = buffers.createIndexBuffer(
-        Ogre::HardwareIndexBuffer::IT_16BIT, data.triangles.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-    ib->writeData(0, ib->getSizeInBytes(), data.triangles.data(), true);
-    sub->indexData->indexBuffer = ib;
-    sub->indexData->indexCount = data.triangles.size();
-    // The name is kept only when the material exists; it is defined by the
-    // bundle's scripts, so a stand-in is made here.
-    if (!Ogre::MaterialManager::getSingleton().resourceExists(material, "General"))
-        Ogre::MaterialManager::getSingleton().create(material, "General");
-    sub->setMaterialName(material);
-
     Ogre::AxisAlignedBox box;
     float radius = 0;
     for (const Vertex& v : data.vertices) {
         box.merge(Ogre::Vector3(v.x, v.y, v.z));
         radius = std::fmax(radius, std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
     }
-    mesh->_setBounds(box);
-    mesh->_setBoundingSphereRadius(radius);
-    Ogre::MeshSerializer().exportMesh(mesh.get(), path + "/" + name);
-    Ogre::MeshManager::getSingleton().remove(mesh);
+    kwmedia::writeMesh(path, name, data.vertices.data(), data.vertices.size(), data.triangles.data(),
+                       data.triangles.size(), material, box, radius);
 }
 
 // A sphere of radius 1 about the origin, latitude by longitude.

@@ -1,13 +1,8 @@
 #include "kw_minimapgen.h"
+#include "kw_mediawrite.h"
+#include "kw_meshwrite.h"
 
 #include <OgreDefaultHardwareBufferManager.h>
-#include <OgreHardwareBufferManager.h>
-#include <OgreImage.h>
-#include <OgreMaterialManager.h>
-#include <OgreMesh.h>
-#include <OgreMeshManager.h>
-#include <OgreMeshSerializer.h>
-#include <OgreSubMesh.h>
 
 #include <cmath>
 #include <cstdint>
@@ -15,9 +10,7 @@
 
 namespace {
 
-struct Rgba {
-    std::uint8_t r, g, b, a;
-};
+using kwmedia::Rgba;
 
 constexpr Rgba kClear{0, 0, 0, 0};
 
@@ -25,17 +18,9 @@ constexpr Rgba kClear{0, 0, 0, 0};
 // -1 to 1, as the square's vertices are laid out (u follows x, v follows z).
 void writePicture(const std::string& path, std::uint32_t size, const std::function<Rgba(float, float)>& at)
 {
-    Ogre::Image image(Ogre::PF_BYTE_RGBA, size, size);
-    for (std::uint32_t v = 0; v < size; ++v)
-        for (std::uint32_t u = 0; u < size; ++u) {
-            const Rgba c = at(2 * (u + 0.5f) / size - 1, 2 * (v + 0.5f) / size - 1);
-            std::uint8_t* p = image.getData(u, v);
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    image.save(path);
+    kwmedia::writeRgbaImage(path, size, [&at, size](std::uint32_t u, std::uint32_t v) {
+        return at(2 * (u + 0.5f) / size - 1, 2 * (v + 0.5f) / size - 1);
+    });
 }
 
 // A point of the rose along the direction (cx, cz): a sharp triangle from
@@ -76,44 +61,13 @@ Rgba arrow(float x, float z)
 // spread over it once.
 void writeSquare(const std::string& path, const std::string& name, float h, float height, const std::string& material)
 {
-    struct Vertex {
-        float x, y, z, nx, ny, nz, u, v;
-    };
-    const Vertex vertices[] = {{-h, height, -h, 0, 1, 0, 0, 0},
-                               {-h, height, h, 0, 1, 0, 0, 1},
-                               {h, height, h, 0, 1, 0, 1, 1},
-                               {h, height, -h, 0, 1, 0, 1, 0}};
+    const kwmedia::MeshVertex vertices[] = {{-h, height, -h, 0, 1, 0, 0, 0},
+                                            {-h, height, h, 0, 1, 0, 0, 1},
+                                            {h, height, h, 0, 1, 0, 1, 1},
+                                            {h, height, -h, 0, 1, 0, 1, 0}};
     const std::uint16_t triangles[] = {0, 1, 2, 0, 2, 3};
-
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, "General");
-    Ogre::SubMesh* sub = mesh->createSubMesh();
-    sub->useSharedVertices = false;
-    sub->vertexData = new Ogre::VertexData();
-    sub->vertexData->vertexCount = 4;
-    Ogre::VertexDeclaration* decl = sub->vertexData->vertexDeclaration;
-    std::size_t offset = 0;
-    offset += decl->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION).getSize();
-    offset += decl->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_NORMAL).getSize();
-    decl->addElement(0, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
-    auto& buffers = Ogre::HardwareBufferManager::getSingleton();
-    Ogre::HardwareVertexBufferSharedPtr vb =
-        buffers.createVertexBuffer(sizeof(Vertex), 4, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-    vb->writeData(0, vb->getSizeInBytes(), vertices, true);
-    sub->vertexData->vertexBufferBinding->setBinding(0, vb);
-    Ogre::HardwareIndexBufferSharedPtr ib =
-        buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_16BIT, 6, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-    ib->writeData(0, ib->getSizeInBytes(), triangles, true);
-    sub->indexData->indexBuffer = ib;
-    sub->indexData->indexCount = 6;
-    // The mesh keeps the material's name only when it exists here; the
-    // bundle's scripts define it.
-    if (!Ogre::MaterialManager::getSingleton().resourceExists(material, "General"))
-        Ogre::MaterialManager::getSingleton().create(material, "General");
-    sub->setMaterialName(material);
-    mesh->_setBounds(Ogre::AxisAlignedBox(-h, height, -h, h, height, h));
-    mesh->_setBoundingSphereRadius(std::sqrt(2 * h * h + height * height));
-    Ogre::MeshSerializer().exportMesh(mesh.get(), path + "/" + name);
-    Ogre::MeshManager::getSingleton().remove(mesh);
+    kwmedia::writeMesh(path, name, vertices, 4, triangles, 6, material,
+                       Ogre::AxisAlignedBox(-h, height, -h, h, height, h), std::sqrt(2 * h * h + height * height));
 }
 
 } // namespace

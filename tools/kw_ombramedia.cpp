@@ -1,6 +1,5 @@
 #include "kw_ombramedia.h"
-
-#include <OgreImage.h>
+#include "kw_mediawrite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,10 +69,7 @@ public:
             out << "*MESH_FACENORMAL:" << f << ":" << n.x << ":" << n.z << ":" << n.y << "\n";
             out << "*MESH_TFACE:" << f << ":" << a << ":" << a + 1 << ":" << a + 2 << "\n";
         }
-        std::ofstream file(path, std::ios::binary);
-        file << out.str();
-        if (!file)
-            throw std::runtime_error("cannot write " + path);
+        kwmedia::writeTextFile(path, out.str());
     }
 
 private:
@@ -387,29 +383,8 @@ TextMesh fabrica()
 
 // ---- textures --------------------------------------------------------------
 
-struct Rgba {
-    std::uint8_t r, g, b, a;
-};
-
-std::uint8_t clampByte(float v)
-{
-    return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-}
-
-void writeImage(const std::string& path, std::uint32_t size, const std::function<Rgba(std::uint32_t, std::uint32_t)>& at)
-{
-    Ogre::Image image(Ogre::PF_BYTE_RGBA, size, size);
-    for (std::uint32_t y = 0; y < size; ++y)
-        for (std::uint32_t x = 0; x < size; ++x) {
-            const Rgba c = at(x, y);
-            std::uint8_t* p = image.getData(x, y);
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    image.save(path);
-}
+using kwmedia::clampByte;
+using kwmedia::Rgba;
 
 // A fixed pseudo-random value in [0, 1) of a cell.
 float hash(std::uint32_t a, std::uint32_t b)
@@ -496,14 +471,14 @@ void writeOmbraMedia(const std::string& folder)
     pantos().write(folder + "/pantos01.ASE", "a domed pantheon, y up");
     fabrica().write(folder + "/fabrica01.ASE", "a saw-tooth factory hall with a chimney, y up");
 
-    writeImage(folder + "/kwOmbraFlats.png", 256, [](std::uint32_t x, std::uint32_t y) {
+    kwmedia::writeRgbaImage(folder + "/kwOmbraFlats.png", 256, [](std::uint32_t x, std::uint32_t y) {
         return facadeTexel(x, y, FacadeKind::flats);
     });
-    writeImage(folder + "/kwOmbraOffices.png", 256, [](std::uint32_t x, std::uint32_t y) {
+    kwmedia::writeRgbaImage(folder + "/kwOmbraOffices.png", 256, [](std::uint32_t x, std::uint32_t y) {
         return facadeTexel(x, y, FacadeKind::offices);
     });
-    writeImage(folder + "/kwOmbraFactory.png", 256, [](std::uint32_t x, std::uint32_t y) {
+    kwmedia::writeRgbaImage(folder + "/kwOmbraFactory.png", 256, [](std::uint32_t x, std::uint32_t y) {
         return facadeTexel(x, y, FacadeKind::factory);
     });
-    writeImage(folder + "/kwOmbraCar.png", 64, carTexel);
+    kwmedia::writeRgbaImage(folder + "/kwOmbraCar.png", 64, carTexel);
 }

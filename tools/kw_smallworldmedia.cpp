@@ -1,6 +1,5 @@
 #include "kw_smallworldmedia.h"
-
-#include <OgreImage.h>
+#include "kw_mediawrite.h"
 
 #include <array>
 #include <cmath>
@@ -149,14 +148,6 @@ private:
     std::vector<std::array<int, 3>> texFaces_;
 };
 
-void save(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
-}
-
 // The statue: a crouching winged idol on a square pedestal, its face and
 // the tentacles under it towards -z; 4 units tall (the wing tips).
 MeshText statue()
@@ -207,27 +198,14 @@ MeshText tower()
     return m;
 }
 
-struct Rgb {
-    std::uint8_t r, g, b;
-};
+using kwmedia::Rgb;
 
-std::uint8_t clamp(double v)
-{
-    return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-}
+std::uint8_t clamp(double v) { return kwmedia::clampByte(v); }
 
 void texture(const std::string& path, std::uint32_t size, const std::function<Rgb(double, double)>& at)
 {
-    Ogre::Image image(Ogre::PF_BYTE_RGB, size, size);
-    for (std::uint32_t y = 0; y < size; ++y)
-        for (std::uint32_t x = 0; x < size; ++x) {
-            const Rgb c = at((x + 0.5) / size, (y + 0.5) / size);
-            std::uint8_t* p = image.getData(x, y);
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-        }
-    image.save(path);
+    kwmedia::writeRgbImage(path, size,
+                           [&at, size](std::uint32_t x, std::uint32_t y) { return at((x + 0.5) / size, (y + 0.5) / size); });
 }
 
 bool onRim(double u, double v, double width)
@@ -300,8 +278,8 @@ Rgb engraving(double u, double v)
 
 void writeSmallWorldMedia(const std::string& folder)
 {
-    save(folder + "/cutichico.ase", statue().text("the Tessels statue: a crouching winged idol on a pedestal"));
-    save(folder + "/rylehtower0102.ASE", tower().text("the Ryleh tower: a leaning pentagonal spire"));
+    kwmedia::writeTextFile(folder + "/cutichico.ase", statue().text("the Tessels statue: a crouching winged idol on a pedestal"));
+    kwmedia::writeTextFile(folder + "/rylehtower0102.ASE", tower().text("the Ryleh tower: a leaning pentagonal spire"));
     texture(folder + "/kwUraniaWall.png", 128, hallWall);
     texture(folder + "/kwUraniaCeiling.png", 256, ceilingSky);
     texture(folder + "/kwUraniaEngraving.png", 256, engraving);

@@ -48,15 +48,7 @@ void sdvApp::createBuildingOld()
 
 void sdvApp::createSpires()
 {
-    const long double mu = wexmu::getmu();
-    const std::vector<PlimoVector4> base = city::diamond(2, -1);
-    const struct {
-        const char* name;
-        long double x, z;
-    } spires[] = {{"spireTall1", 20, -20}, {"spireTall2", 15, -13}, {"spireTall3", 25, -24}};
-    for (const auto& s : spires)
-        city::placedPrism(earlyScene(), s.name, "Sondravela/squareonion", 70, base, true, 35,
-                          PlimoVector4(s.x * mu, 0, s.z * mu));
+    city::spires(earlyScene());
 }
 
 void sdvApp::createExplodeBuild()
@@ -78,18 +70,7 @@ void sdvApp::createBard()
     sdvAnySquareTube* yard2 = city::tube("yard2", 'x', wall);
     yard2->translate(PlimoVector4(-52 * mu, 0, 0), "yzx");
     city::registerPair(earlyScene(), yard1, yard2);
-
-    const std::vector<PlimoVector4> square = city::diamond(0.5, -1);
-    const city::Tube post{"Sondravela/steelpops1", 2, 2, true, square.data(), 0.5, 0};
-    const struct {
-        const char* name;
-        long double x;
-    } posts[] = {{"nottoseeahole1", 2}, {"nottoseeahole2", -2}};
-    for (const auto& p : posts) {
-        sdvAnySquareTube* shape = city::tube(p.name, 'y', post);
-        shape->translate(PlimoVector4(p.x * mu, 0, -2 * mu), "yzx");
-        kit::registerShape(earlyScene(), shape);
-    }
+    city::yardPosts(earlyScene());
 }
 
 // Kept as intended: every corner of a block carries two coincident columns
@@ -97,16 +78,6 @@ void sdvApp::createBard()
 void sdvApp::createNeubauten1()
 {
     const long double mu = wexmu::getmu();
-    std::vector<PlimoVector4> outline;
-    for (int i = 0; i <= 2 * 14; i += 4) {
-        outline.push_back(PlimoVector4(8 * mu, 0, i * mu - 14 * mu));
-        outline.push_back(PlimoVector4(-8 * mu, 0, i * mu - 14 * mu));
-    }
-    for (int j = 0; j <= 2 * 8; j += 4) {
-        outline.push_back(PlimoVector4(j * mu - 8 * mu, 0, 14 * mu));
-        outline.push_back(PlimoVector4(j * mu - 8 * mu, 0, -14 * mu));
-    }
-
     const PlimoVector4 rect[4] = {PlimoVector4(8 * mu, 0, 14 * mu), PlimoVector4(8 * mu, 0, -14 * mu),
                                   PlimoVector4(-8 * mu, 0, -14 * mu), PlimoVector4(-8 * mu, 0, 14 * mu)};
     const city::Tube block{"Sondravela/pared2", 13, 1, true, rect, 0.5, 0};
@@ -116,19 +87,7 @@ void sdvApp::createNeubauten1()
     second->translate(PlimoVector4(-11 * mu, 0, 17 * mu), "yxz");
     city::registerPair(earlyScene(), first, second);
 
-    const PlimoVector4 section[4] = {PlimoVector4(0.1, 0, 0), PlimoVector4(0, 0, -0.1), PlimoVector4(-0.1, 0, 0),
-                                     PlimoVector4(0, 0, 0.1)};
-    const city::Tube column{"Sondravela/steelpops1", 15, 10, true, section, 0.5, 0};
-    for (std::size_t k = 0; k < outline.size(); ++k) {
-        const PlimoVector4 at[2] = {PlimoVector4(outline[k].x + 11 * mu, 0, outline[k].z + 17 * mu),
-                                    PlimoVector4(-outline[k].x - 11 * mu, 0, outline[k].z + 17 * mu)};
-        for (int side = 0; side < 2; ++side) {
-            sdvAnySquareTube* shape = city::tube(
-                kit::shapeName(side == 0 ? "ColNeubauten1%i" : "ColNeubauten2%i", static_cast<int>(k)), 'y', column);
-            shape->translate(at[side], "yxz");
-            kit::registerShape(earlyScene(), shape);
-        }
-    }
+    city::blockColumns(earlyScene(), 11 * mu, 17 * mu);
 }
 
 void sdvApp::createNeubauten2() {}

@@ -12,32 +12,6 @@
 
 #include <vector>
 
-namespace {
-
-// The square lamp head of the two long streets: half side 0.5·mu at 3·mu.
-void squareHead(PlimoVector4 (&q)[4])
-{
-    const long double mu = wexmu::getmu();
-    q[0] = PlimoVector4(0.5 * mu, 3 * mu, 0.5 * mu);
-    q[1] = PlimoVector4(-0.5 * mu, 3 * mu, 0.5 * mu);
-    q[2] = PlimoVector4(-0.5 * mu, 3 * mu, -0.5 * mu);
-    q[3] = PlimoVector4(0.5 * mu, 3 * mu, -0.5 * mu);
-}
-
-// Two pavements of one section along one axis, the second shifted by `shift`
-// ("yzx"); both drawn, then registered.
-void pavements(const kit::Scene& scene, const char* first, const char* second, char axis, const char* material,
-               int height, const PlimoVector4 (&section)[4], const PlimoVector4& shift)
-{
-    const city::Tube t{material, height, 20, false, section, 0.5, 0};
-    sdvAnySquareTube* a = city::tube(first, axis, t);
-    sdvAnySquareTube* b = city::tube(second, axis, t);
-    b->translate(shift, "yzx");
-    city::registerPair(scene, a, b);
-}
-
-} // namespace
-
 void sdvApp::createStreet()
 {
     const long double mu = wexmu::getmu();
@@ -47,13 +21,13 @@ void sdvApp::createStreet()
         at.push_back(PlimoVector4(-2.5 * mu * i, 0, 2 * mu));
     }
     PlimoVector4 head[4];
-    squareHead(head);
+    city::squareLampHead(head, 3);
     city::lamps(
         earlyScene(), at, [](int k) { return kit::shapeName("Cube%i", k); },
         [](int k) { return kit::shapeName("Tuve%i", k); }, head, 3, "yzx", 2);
     const PlimoVector4 section[4] = {PlimoVector4(0, 0.2 * mu, 2 * mu), PlimoVector4(0, 0.2 * mu, -2 * mu),
                                      PlimoVector4(0, 0, -2 * mu), PlimoVector4(0, 0, 2 * mu)};
-    pavements(earlyScene(), "pavement1", "pavement2", 'x', "Sondravela/pave3-2", 60, section,
+    city::pavements(earlyScene(), "pavement1", "pavement2", 'x', "Sondravela/pave3-2", 60, section,
               PlimoVector4(-60 * wexmu::getmu(), 0, 0));
 }
 
@@ -68,13 +42,13 @@ void sdvApp::createPerpStreet()
         at.push_back(PlimoVector4(-2 * mu, 0, -2.5 * mu * i));
     }
     PlimoVector4 head[4];
-    squareHead(head);
+    city::squareLampHead(head, 3);
     city::lamps(
         earlyScene(), at, [](int k) { return kit::shapeName("CubePerp%i", k); },
         [](int k) { return kit::shapeName("TuvePerp%i", k); }, head, 3, "yxz", 2);
     const PlimoVector4 section[4] = {PlimoVector4(2 * mu, 0.1 * mu, 0), PlimoVector4(2 * mu, 0, 0),
                                      PlimoVector4(-2 * mu, 0, 0), PlimoVector4(-2 * mu, 0.1 * mu, 0)};
-    pavements(earlyScene(), "pavementperp1", "pavementperp2", 'z', "Sondravela/pave3-2t", 50, section,
+    city::pavements(earlyScene(), "pavementperp1", "pavementperp2", 'z', "Sondravela/pave3-2t", 50, section,
               PlimoVector4(0, 0, -50 * wexmu::getmu()));
 }
 

@@ -9,6 +9,7 @@
 // matching turn, and the call ends with a move along x that nothing undoes.
 
 #include "app/sdvApp.h"
+#include "early_scenes/muPolygon.h"
 
 #include "geometry/hyperbolic.h"
 #include "shapes/sdvExtrude.h"
@@ -22,14 +23,6 @@ namespace {
 const PlimoVector4 kPentagon[] = {PlimoVector4(-1.3011, 0, 0.422754), PlimoVector4(-0.804126, 0, -1.10678),
                                   PlimoVector4(0.804126, 0, -1.10678), PlimoVector4(1.3011, 0, 0.422754),
                                   PlimoVector4(0, 0, 1.36806)};
-
-std::vector<PlimoVector4> scaledPentagon(long double factor)
-{
-    std::vector<PlimoVector4> out;
-    for (const PlimoVector4& p : kPentagon)
-        out.push_back(PlimoVector4(p.x * wexmu::getmu() * factor, 0, p.z * wexmu::getmu() * factor));
-    return out;
-}
 
 const char* ringRoomMaterial(int pass)
 {
@@ -63,8 +56,8 @@ void sdvApp::createFirstRoom()
     const kit::Scene scene = earlyScene();
     const long double mu = wexmu::getmu();
 
-    const std::vector<PlimoVector4> S = scaledPentagon(1.8); // spacing
-    const std::vector<PlimoVector4> R = scaledPentagon(1.5); // room
+    const std::vector<PlimoVector4> S = muScaledPolygon(kPentagon, 1.8); // spacing
+    const std::vector<PlimoVector4> R = muScaledPolygon(kPentagon, 1.5); // room
     const std::vector<PlimoVector4> K = {PlimoVector4(-0.1 * mu * 1.8, 0.01 * mu, 0),
                                          PlimoVector4(-0.1 * mu * 1.8, -0.01 * mu, 0),
                                          PlimoVector4(0.1 * mu * 1.8, -0.01 * mu, 0),

@@ -5,6 +5,7 @@
 // degrees, so its rooms 0 and 7 stand in the same place.
 
 #include "app/sdvApp.h"
+#include "early_scenes/muPolygon.h"
 
 #include "geometry/hyperbolic.h"
 #include "shapes/sdvExtrude.h"
@@ -20,21 +21,13 @@ const PlimoVector4 kHeptagon[] = {PlimoVector4(-1.35105, 0, 1.07743),    PlimoVe
                                   PlimoVector4(1.68473, 0, -0.384529),   PlimoVector4(1.35105, 0, 1.07743),
                                   PlimoVector4(0, 0, 1.72806)};
 
-std::vector<PlimoVector4> scaledHeptagon(long double factor)
-{
-    std::vector<PlimoVector4> out;
-    for (const PlimoVector4& p : kHeptagon)
-        out.push_back(PlimoVector4(p.x * wexmu::getmu() * factor, 0, p.z * wexmu::getmu() * factor));
-    return out;
-}
-
 } // namespace
 
 void sdvApp::createTesselRooms()
 {
     const kit::Scene scene = earlyScene();
-    const std::vector<PlimoVector4> reference = scaledHeptagon(1.8);
-    const std::vector<PlimoVector4> roomBase = scaledHeptagon(0.9);
+    const std::vector<PlimoVector4> reference = muScaledPolygon(kHeptagon, 1.8);
+    const std::vector<PlimoVector4> roomBase = muScaledPolygon(kHeptagon, 0.9);
     const long double firstRing = reference[6].z - 0.8 * reference[2].z;
     const long double secondRing = reference[6].z - 1.5 * reference[2].z;
     const PlimoVector4 up(0, 1, 0);

@@ -9,6 +9,7 @@
 // flashes stay on for every later world.
 
 #include "runtime/sdvListener.h"
+#include "worlds/ombra/ombraLook.h"
 
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
@@ -77,20 +78,8 @@ void sdvListener::assinterior()
 {
     printFlushed("\nASITN1\n");
     WorldPrologue prologue;
+    setOmbraLook(prologue);
     prologue.namesWorld = false;
-    prologue.rainName = "astrayPsys1";
-    prologue.rainTemplate = "sdv/truaLluvia";
-    prologue.rainNode = "gardenPsysN1";
-    prologue.rainNodePosition = Ogre::Vector3(500, 600, 100);
-    prologue.rainBeforeSky = true;
-    prologue.skyMaterial = "Sondravela/pskyombra";
-    prologue.skyDistance = 60;
-    prologue.fogColour = Ogre::ColourValue(0.5f, 0.5f, 0.5f, 1);
-    prologue.fogStart = 100;
-    prologue.fogEnd = 5000;
-    prologue.flashes = true;
-    prologue.firstFlash = 5;
-    prologue.mu = static_cast<long double>(0.24);
     prologue.pose = &startPose;
     kitPrologue(prologue);
 

@@ -9,6 +9,7 @@
 
 #include "runtime/sdvListener.h"
 
+#include "worlds/deadworld/tombFields.h"
 #include "worlds/kit/districtGuard.h"
 #include "worlds/trua/tombGrid.h"
 
@@ -16,23 +17,7 @@ void sdvListener::deadworld()
 {
     std::vector<PlimoVector4> H, S;
     kitPlazaHexagon(H, S, false);
-    const long double P3z = H[3].z;
-    for (int s = 0; s <= 5; ++s) {
-        const std::vector<PlimoVector4> F = S;
-        if (s != 0) {
-            kitMove(PlimoVector4(0, 0, -2 * P3z));
-            if (s == 1)
-                tumbas(F, 0, 700);
-            else if (s == 2)
-                tumbas(F, 0, 200);
-            else if (s == 4)
-                tumbas2(F, 0, 400);
-            else if (s == 5)
-                tumbas2(F, 0, 500);
-            kitMove(PlimoVector4(0, 0, 2 * P3z));
-        }
-        kitTurn(30);
-    }
+    placeTombFields(*this, S, H[3].z, 5, 30);
 }
 
 void sdvListener::tumbas2(std::vector<PlimoVector4> positions, long double angle, int id)

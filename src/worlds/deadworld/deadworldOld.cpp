@@ -6,32 +6,16 @@
 
 #include "geometry/hyperbolic.h"
 #include "shapes/kinds/sdvAnySquareTube.h"
+#include "worlds/deadworld/tombFields.h"
 #include "worlds/kit/districtGuard.h"
+#include "worlds/kit/lampRows.h"
 #include "worlds/trua/streetPavements.h"
 
 void sdvListener::deadworldOld()
 {
     std::vector<PlimoVector4> H, S;
     kitPlazaHexagon(H, S, false);
-    const long double P3z = H[3].z;
-    for (int s = 0; s <= 6; ++s) {
-        const std::vector<PlimoVector4> F = S;
-        if (s != 0) {
-            kitMove(PlimoVector4(0, 0, -2 * P3z));
-            if (s == 1)
-                tumbas(F, 0, 700);
-            else if (s == 2)
-                tumbas(F, 0, 200);
-            else if (s == 4)
-                tumbas2(F, 0, 400);
-            else if (s == 5)
-                tumbas2(F, 0, 500);
-            else if (s == 6)
-                tumbas2(F, 0, 60);
-            kitMove(PlimoVector4(0, 0, 2 * P3z));
-        }
-        kitTurn(15);
-    }
+    placeTombFields(*this, S, H[3].z, 6, 15);
     kitTurn(30);
     for (int j = 0; j <= 5; ++j) {
         kitTurn(60);
@@ -48,13 +32,7 @@ void sdvListener::createTruaStreetCementerio(std::vector<PlimoVector4> positions
         return;
     const long double X = -2 * positions[3].z;
     const long double mu = wexmu::getmu();
-    std::vector<PlimoVector4> lamps;
-    for (int i = 1; i <= 6; ++i) {
-        lamps.push_back(PlimoVector4(-1.5, 0, 5.5 * mu * i));
-        lamps.push_back(PlimoVector4(-1.5, 0, -5.5 * mu * i));
-        lamps.push_back(PlimoVector4(1.5, 0, 5.5 * mu * i));
-        lamps.push_back(PlimoVector4(1.5, 0, -5.5 * mu * i));
-    }
+    const std::vector<PlimoVector4> lamps = streetLampPositions(6, 5.5 * mu);
     for (std::size_t k = 0; k < lamps.size(); ++k) {
         auto* post = new sdvAnySquareTube(kitName("TuveCem%i%i", side, static_cast<int>(k)), 'y', 0.5, 1, 1, 10);
         post->setDelta(1);

@@ -194,22 +194,14 @@ private:
     std::vector<PlimoVector4> base_;
 };
 
-} // namespace
-
-void sdvListener::garden()
+// The prologue both garden builders share: the world's name, the camera and
+// the home pose left as they are, no flashes, mu 0.5, the base-3 floor, and the
+// garden smoke as the last item.
+sdvListener::WorldPrologue gardenPrologue()
 {
-    if (introGate(introPending.garden, 3))
-        return;
-
-    WorldPrologue prologue;
+    sdvListener::WorldPrologue prologue;
     prologue.namesWorld = false;
     prologue.placesCamera = false;
-    prologue.skyMaterial = "Sondravela/pskygard";
-    prologue.skyDistance = 60;
-    prologue.fogColour = Ogre::ColourValue(0.8f, 1.0f, 0.9f, 1.0f);
-    prologue.fogDensity = 0;
-    prologue.fogStart = 10;
-    prologue.fogEnd = 3000;
     prologue.flashes = false;
     prologue.mu = 0.5L;
     prologue.floorTextureName = "sondravela-base3.tga";
@@ -218,6 +210,23 @@ void sdvListener::garden()
     prologue.rainTemplate = "sdv/GardenSmoke";
     prologue.rainNode = "gardenPsysN1";
     prologue.rainNodePosition = Ogre::Vector3(500, 600, 100);
+    return prologue;
+}
+
+} // namespace
+
+void sdvListener::garden()
+{
+    if (introGate(introPending.garden, 3))
+        return;
+
+    WorldPrologue prologue = gardenPrologue();
+    prologue.skyMaterial = "Sondravela/pskygard";
+    prologue.skyDistance = 60;
+    prologue.fogColour = Ogre::ColourValue(0.8f, 1.0f, 0.9f, 1.0f);
+    prologue.fogDensity = 0;
+    prologue.fogStart = 10;
+    prologue.fogEnd = 3000;
     kitPrologue(prologue);
     say("\nWall created!\n");
 
@@ -253,18 +262,8 @@ void sdvListener::gardenOrig()
     if (introGate(introPending.garden, 3))
         return;
 
-    WorldPrologue prologue;
-    prologue.namesWorld = false;
-    prologue.placesCamera = false;
+    WorldPrologue prologue = gardenPrologue();
     prologue.fog = false;
-    prologue.flashes = false;
-    prologue.mu = 0.5L;
-    prologue.floorTextureName = "sondravela-base3.tga";
-    prologue.rainLast = true;
-    prologue.rainName = "gardenPsys1";
-    prologue.rainTemplate = "sdv/GardenSmoke";
-    prologue.rainNode = "gardenPsysN1";
-    prologue.rainNodePosition = Ogre::Vector3(500, 600, 100);
     kitPrologue(prologue);
     say("\nThe garden grows!\n");
     say("\nWall created!\n");

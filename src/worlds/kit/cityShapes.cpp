@@ -131,4 +131,78 @@ void advert(const kit::Scene& scene, int postHeight, int boardDelta, long double
     kit::registerShape(scene, board);
 }
 
+void squareLampHead(PlimoVector4 (&q)[4], long double heightInMu)
+{
+    const long double mu = wexmu::getmu();
+    q[0] = PlimoVector4(0.5 * mu, heightInMu * mu, 0.5 * mu);
+    q[1] = PlimoVector4(-0.5 * mu, heightInMu * mu, 0.5 * mu);
+    q[2] = PlimoVector4(-0.5 * mu, heightInMu * mu, -0.5 * mu);
+    q[3] = PlimoVector4(0.5 * mu, heightInMu * mu, -0.5 * mu);
+}
+
+void pavements(const kit::Scene& scene, const char* first, const char* second, char axis, const char* material,
+               int height, const PlimoVector4 (&section)[4], const PlimoVector4& shift)
+{
+    const Tube t{material, height, 20, false, section, 0.5, 0};
+    sdvAnySquareTube* a = tube(first, axis, t);
+    sdvAnySquareTube* b = tube(second, axis, t);
+    b->translate(shift, "yzx");
+    registerPair(scene, a, b);
+}
+
+void blockColumns(const kit::Scene& scene, long double offsetX, long double offsetZ)
+{
+    const long double mu = wexmu::getmu();
+    std::vector<PlimoVector4> outline;
+    for (int i = 0; i <= 2 * 14; i += 4) {
+        outline.push_back(PlimoVector4(8 * mu, 0, i * mu - 14 * mu));
+        outline.push_back(PlimoVector4(-8 * mu, 0, i * mu - 14 * mu));
+    }
+    for (int j = 0; j <= 2 * 8; j += 4) {
+        outline.push_back(PlimoVector4(j * mu - 8 * mu, 0, 14 * mu));
+        outline.push_back(PlimoVector4(j * mu - 8 * mu, 0, -14 * mu));
+    }
+    const PlimoVector4 section[4] = {PlimoVector4(0.1, 0, 0), PlimoVector4(0, 0, -0.1), PlimoVector4(-0.1, 0, 0),
+                                     PlimoVector4(0, 0, 0.1)};
+    const Tube column{"Sondravela/steelpops1", 15, 10, true, section, 0.5, 0};
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        const PlimoVector4 at[2] = {PlimoVector4(outline[k].x + offsetX, 0, outline[k].z + offsetZ),
+                                    PlimoVector4(-outline[k].x - offsetX, 0, outline[k].z + offsetZ)};
+        for (int side = 0; side < 2; ++side) {
+            sdvAnySquareTube* shape = tube(
+                kit::shapeName(side == 0 ? "ColNeubauten1%i" : "ColNeubauten2%i", static_cast<int>(k)), 'y', column);
+            shape->translate(at[side], "yxz");
+            kit::registerShape(scene, shape);
+        }
+    }
+}
+
+void spires(const kit::Scene& scene)
+{
+    const long double mu = wexmu::getmu();
+    const std::vector<PlimoVector4> base = diamond(2, -1);
+    const struct {
+        const char* name;
+        long double x, z;
+    } all[] = {{"spireTall1", 20, -20}, {"spireTall2", 15, -13}, {"spireTall3", 25, -24}};
+    for (const auto& s : all)
+        placedPrism(scene, s.name, "Sondravela/squareonion", 70, base, true, 35, PlimoVector4(s.x * mu, 0, s.z * mu));
+}
+
+void yardPosts(const kit::Scene& scene)
+{
+    const long double mu = wexmu::getmu();
+    const std::vector<PlimoVector4> square = diamond(0.5, -1);
+    const Tube post{"Sondravela/steelpops1", 2, 2, true, square.data(), 0.5, 0};
+    const struct {
+        const char* name;
+        long double x;
+    } posts[] = {{"nottoseeahole1", 2}, {"nottoseeahole2", -2}};
+    for (const auto& p : posts) {
+        sdvAnySquareTube* shape = tube(p.name, 'y', post);
+        shape->translate(PlimoVector4(p.x * mu, 0, -2 * mu), "yzx");
+        kit::registerShape(scene, shape);
+    }
+}
+
 } // namespace city

@@ -91,4 +91,34 @@ void house(const kit::Scene& scene, const std::vector<HousePart>& parts, int i, 
 // intended: the second post stands outside the board's span.
 void advert(const kit::Scene& scene, int postHeight, int boardDelta, long double lift);
 
+// The three onion spires "spireTall1" to "spireTall3" ("Sondravela/squareonion",
+// 70 units, 35 texture repeats, on the diamond of half diagonal 2·mu turning
+// -1) at (20, -20), (15, -13) and (25, -24) times mu in x and z; registered.
+void spires(const kit::Scene& scene);
+
+// The two yard posts "nottoseeahole1" and "nottoseeahole2"
+// ("Sondravela/steelpops1", 2 units, 2 texture repeats, on the diamond of half
+// diagonal 0.5·mu turning -1) at (2·mu, 0, -2·mu) and (-2·mu, 0, -2·mu)
+// ("yzx"); each registered as made.
+void yardPosts(const kit::Scene& scene);
+
+// The columns about a mirrored pair of blocks of half sides 8·mu (x) by
+// 14·mu (z), at the mu in force: a point every 4·mu along the block's
+// outline (first the long sides, then the short ones), each carrying the
+// column "ColNeubauten1<k>" at (x + offsetX, 0, z + offsetZ) and its mirror
+// "ColNeubauten2<k>" at (-x - offsetX, 0, z + offsetZ) ("Sondravela/steelpops1",
+// 15 units, 10 texture repeats, the diamond of half diagonal 0.1; "yxz");
+// each registered as made.
+void blockColumns(const kit::Scene& scene, long double offsetX, long double offsetZ);
+
+// A street lamp's square head: half side 0.5·mu at the height heightInMu·mu,
+// corners (+,+), (-,+), (-,-), (+,-) in x and z, at the mu in force.
+void squareLampHead(PlimoVector4 (&q)[4], long double heightInMu);
+
+// Two pavements of one section along one axis (20 texture repeats, no
+// collision outline), the second shifted by `shift` ("yzx"); both drawn, then
+// registered.
+void pavements(const kit::Scene& scene, const char* first, const char* second, char axis, const char* material,
+               int height, const PlimoVector4 (&section)[4], const PlimoVector4& shift);
+
 } // namespace city

@@ -9,6 +9,7 @@
 #include "geometry/hyperbolic.h"
 #include "shapes/kinds/sdvAnySquareTube.h"
 #include "shapes/sdvMeshManager.h"
+#include "worlds/kit/lampRows.h"
 #include "worlds/trua/streetPavements.h"
 
 void sdvListener::kitLampStreet(const std::vector<PlimoVector4>& positions, int side, const LampStreetNames& names,
@@ -18,13 +19,7 @@ void sdvListener::kitLampStreet(const std::vector<PlimoVector4>& positions, int 
         return;
     const long double P3z = positions[3].z;
     const long double mu = wexmu::getmu();
-    std::vector<PlimoVector4> lamps;
-    for (int i = 1; i <= 4; ++i) {
-        lamps.push_back(PlimoVector4(-1.5, 0, 8.5 * mu * i));
-        lamps.push_back(PlimoVector4(-1.5, 0, -8.5 * mu * i));
-        lamps.push_back(PlimoVector4(1.5, 0, 8.5 * mu * i));
-        lamps.push_back(PlimoVector4(1.5, 0, -8.5 * mu * i));
-    }
+    const std::vector<PlimoVector4> lamps = streetLampPositions(4, 8.5 * mu);
     const PlimoVector4 C[4] = {PlimoVector4(0.5 * mu, 8 * mu, 0.5 * mu), PlimoVector4(-0.5 * mu, 8 * mu, 0.5 * mu),
                                PlimoVector4(-0.5 * mu, 8 * mu, -0.5 * mu), PlimoVector4(0.5 * mu, 8 * mu, -0.5 * mu)};
     for (int k = 0; k < static_cast<int>(lamps.size()); ++k) {

@@ -10,6 +10,7 @@
 // the street lines. The rain keeps the engine's visibility flags.
 
 #include "runtime/sdvListener.h"
+#include "worlds/ombra/ombraLook.h"
 
 #include "agents/states/sdvStateFromZeroMove.h"
 #include "agents/states/sdvStateFromZeroMovePromo.h"
@@ -32,26 +33,13 @@ std::pair<std::string, std::string> ombraPortal(int fourK)
 void sdvListener::ombradistro()
 {
     WorldPrologue prologue;
+    setOmbraLook(prologue);
     prologue.worldName = "ombradistro";
     prologue.rainLineAfterName = true;
     prologue.walkFactor = 0.4f;
     prologue.metresPerUnit = 1;
-    prologue.rainName = "astrayPsys1";
-    prologue.rainTemplate = "sdv/truaLluvia";
-    prologue.rainNode = "gardenPsysN1";
-    prologue.rainNodePosition = Ogre::Vector3(500, 600, 100);
-    prologue.rainBeforeSky = true;
     prologue.rainMainViewOnly = false;
     prologue.loaderAfterRain = true;
-    prologue.skyMaterial = "Sondravela/pskyombra";
-    prologue.skyDistance = 60;
-    prologue.fogColour = Ogre::ColourValue(0.5f, 0.5f, 0.5f, 1);
-    prologue.fogDensity = 0;
-    prologue.fogStart = 100;
-    prologue.fogEnd = 5000;
-    prologue.flashes = true;
-    prologue.firstFlash = 5;
-    prologue.mu = static_cast<long double>(0.24);
     kitPrologue(prologue);
 
     std::vector<PlimoVector4> H, S;

@@ -7,6 +7,7 @@
 // turns stay recorded in the registry. Nothing calls it.
 
 #include "runtime/sdvListener.h"
+#include "worlds/ombra/ombraLook.h"
 
 #include "geometry/hyperbolic.h"
 #include "shapes/sdvExtrude.h"
@@ -15,20 +16,10 @@
 void sdvListener::ombradistroRaro()
 {
     WorldPrologue prologue;
+    setOmbraLook(prologue);
     prologue.worldName = worldName; // left as they are
     prologue.walkFactor = walkFactor;
     prologue.metresPerUnit = metresPerUnit;
-    prologue.rainName = "astrayPsys1";
-    prologue.rainTemplate = "sdv/truaLluvia";
-    prologue.rainNode = "gardenPsysN1";
-    prologue.rainNodePosition = Ogre::Vector3(500, 600, 100);
-    prologue.rainBeforeSky = true;
-    prologue.skyMaterial = "Sondravela/pskyombra";
-    prologue.skyDistance = 60;
-    prologue.fogColour = Ogre::ColourValue(0.5f, 0.5f, 0.5f, 1);
-    prologue.flashes = true;
-    prologue.firstFlash = 5;
-    prologue.mu = static_cast<long double>(0.24);
     kitPrologue(prologue);
 
     const std::vector<PlimoVector4> base = {PlimoVector4(0, 0, 0), PlimoVector4(0, 0, -0.5),

@@ -12,14 +12,7 @@ using city::diamond;
 
 void sdvListener::createSpires()
 {
-    const std::vector<PlimoVector4> S = diamond(2, -1);
-    const long double mu = wexmu::getmu();
-    const struct {
-        const char* name;
-        long double x, z;
-    } spires[] = {{"spireTall1", 20, -20}, {"spireTall2", 15, -13}, {"spireTall3", 25, -24}};
-    for (const auto& s : spires)
-        city::placedPrism(kitScene(), s.name, "Sondravela/squareonion", 70, S, true, 35, PlimoVector4(s.x * mu, 0, s.z * mu));
+    city::spires(kitScene());
 }
 
 void sdvListener::createBuilding2() {}
@@ -35,18 +28,7 @@ void sdvListener::createBard()
     sdvAnySquareTube* yard2 = city::tube("yard2", 'x', wall);
     yard2->translate(PlimoVector4(-35 * mu, 0, 0), "yzx");
     city::registerPair(kitScene(), yard1, yard2);
-
-    const std::vector<PlimoVector4> D = diamond(0.5, -1);
-    const city::Tube post{"Sondravela/steelpops1", 2, 2, true, D.data(), 0.5, 0};
-    const struct {
-        const char* name;
-        long double x;
-    } posts[] = {{"nottoseeahole1", 2}, {"nottoseeahole2", -2}};
-    for (const auto& p : posts) {
-        sdvAnySquareTube* shape = city::tube(p.name, 'y', post);
-        shape->translate(PlimoVector4(p.x * mu, 0, -2 * mu), "yzx");
-        kitRegister(shape);
-    }
+    city::yardPosts(kitScene());
 }
 
 void sdvListener::createBuilding()

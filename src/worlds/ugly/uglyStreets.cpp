@@ -12,28 +12,6 @@
 
 namespace {
 
-// The lamp-head square: half side 0.5·mu at the height 8·mu.
-void lampHead(PlimoVector4 (&q)[4])
-{
-    const long double mu = wexmu::getmu();
-    q[0] = PlimoVector4(0.5 * mu, 8 * mu, 0.5 * mu);
-    q[1] = PlimoVector4(-0.5 * mu, 8 * mu, 0.5 * mu);
-    q[2] = PlimoVector4(-0.5 * mu, 8 * mu, -0.5 * mu);
-    q[3] = PlimoVector4(0.5 * mu, 8 * mu, -0.5 * mu);
-}
-
-// Two pavements of one section along one axis, the second shifted by `shift`
-// ("yzx"); both drawn, then registered.
-void pavements(sdvListener& world, const char* first, const char* second, char axis, const char* material,
-               int height, const PlimoVector4 (&section)[4], const PlimoVector4& shift)
-{
-    const city::Tube t{material, height, 20, false, section, 0.5, 0};
-    sdvAnySquareTube* a = city::tube(first, axis, t);
-    sdvAnySquareTube* b = city::tube(second, axis, t);
-    b->translate(shift, "yzx");
-    city::registerPair(world.kitScene(), a, b);
-}
-
 // The perpendicular street with lamps for i = 1 to lampSteps and pavements
 // of pavementHeight rings each side of the plane z = 0.
 void perpendicularStreet(sdvListener& world, int lampSteps, int pavementHeight)
@@ -49,13 +27,13 @@ void perpendicularStreet(sdvListener& world, int lampSteps, int pavementHeight)
         R.push_back(PlimoVector4(-half, 0, -step * i));
     }
     PlimoVector4 Q[4];
-    lampHead(Q);
+    city::squareLampHead(Q, 8);
     city::lamps(
         world.kitScene(), R, [](int k) { return sdvListener::kitName("CubePerp%i", k); },
         [](int k) { return sdvListener::kitName("TuvePerp%i", k); }, Q, 8, "yxz");
     const PlimoVector4 B[4] = {PlimoVector4(half, 0.1 * mu, 0), PlimoVector4(half, 0, 0), PlimoVector4(-half, 0, 0),
                                PlimoVector4(-half, 0.1 * mu, 0)};
-    pavements(world, "pavementperp1", "pavementperp2", 'z', "Sondravela/pave3-2t", pavementHeight, B,
+    city::pavements(world.kitScene(), "pavementperp1", "pavementperp2", 'z', "Sondravela/pave3-2t", pavementHeight, B,
               PlimoVector4(0, 0, -pavementHeight * wexmu::getmu()));
 }
 
@@ -72,13 +50,13 @@ void sdvListener::createStreet()
         S.push_back(PlimoVector4(-step * i, 0, half));
     }
     PlimoVector4 Q[4];
-    lampHead(Q);
+    city::squareLampHead(Q, 8);
     city::lamps(
         kitScene(), S, [](int k) { return kitName("UglyCube%i", k); }, [](int k) { return kitName("UglyTuve%i", k); }, Q,
         8, "yzx");
     const PlimoVector4 A[4] = {PlimoVector4(0, 0.2 * mu, half), PlimoVector4(0, 0.2 * mu, -half),
                                PlimoVector4(0, 0, -half), PlimoVector4(0, 0, half)};
-    pavements(*this, "Uglypavement1", "Uglypavement2", 'x', "Sondravela/pave3-2", 33, A,
+    city::pavements(kitScene(), "Uglypavement1", "Uglypavement2", 'x', "Sondravela/pave3-2", 33, A,
               PlimoVector4(-33 * wexmu::getmu(), 0, 0));
 }
 

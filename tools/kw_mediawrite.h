@@ -1,0 +1,71 @@
+#pragma once
+// The media generator's file writers. The images: a square picture of size x
+// size pixels, pixel (x, y) from at(x, y) with row 0 at the top, saved
+// through the engine's codec (the file's extension picks the format); each
+// tool maps pixels to its own coordinates in a small adapter. The text files
+// (the mesh text files): written byte for byte, or an error thrown.
+
+#include <OgreImage.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace kwmedia {
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+struct Rgba {
+    std::uint8_t r, g, b, a;
+};
+
+// v clamped to 0..255, then truncated.
+inline std::uint8_t clampByte(double v)
+{
+    return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+inline void writeRgbImage(const std::string& path, std::uint32_t size,
+                          const std::function<Rgb(std::uint32_t, std::uint32_t)>& at)
+{
+    Ogre::Image image(Ogre::PF_BYTE_RGB, size, size);
+    for (std::uint32_t y = 0; y < size; ++y)
+        for (std::uint32_t x = 0; x < size; ++x) {
+            const Rgb c = at(x, y);
+            std::uint8_t* p = image.getData(x, y);
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+        }
+    image.save(path);
+}
+
+inline void writeRgbaImage(const std::string& path, std::uint32_t size,
+                           const std::function<Rgba(std::uint32_t, std::uint32_t)>& at)
+{
+    Ogre::Image image(Ogre::PF_BYTE_RGBA, size, size);
+    for (std::uint32_t y = 0; y < size; ++y)
+        for (std::uint32_t x = 0; x < size; ++x) {
+            const Rgba c = at(x, y);
+            std::uint8_t* p = image.getData(x, y);
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    image.save(path);
+}
+
+inline void writeTextFile(const std::string& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
+}
+
+} // namespace kwmedia
