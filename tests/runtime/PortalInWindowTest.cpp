@@ -37,14 +37,6 @@ protected:
         ASSERT_TRUE(waitFor("PORTAL AT", 60000)) << err();
     }
 
-    void TearDown() override
-    {
-        if (!program || finished)
-            return;
-        quit();
-    }
-
-    bool finished = false;
     int status = -1;
 };
 

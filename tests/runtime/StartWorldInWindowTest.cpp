@@ -96,10 +96,9 @@ protected:
 
     void TearDown() override
     {
-        if (!program)
-            return;
-        const int status = quit();
-        EXPECT_EQ(status, 0) << err();
+        if (program) {
+            EXPECT_EQ(quit(), 0) << err();
+        }
     }
 };
 

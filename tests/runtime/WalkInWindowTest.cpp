@@ -37,6 +37,8 @@ bool exists(const std::string& path)
 class WalkInWindow : public ProgramInWindow {
 protected:
     WalkInWindow() : ProgramInWindow(1024, 768, Rests{700, 300, 700}) {}
+    // The test ends the run itself; when it stops early the run is killed.
+    void TearDown() override {}
 
     RgbImage shot(const std::string& name) const { return x.screenshot(artefactDir() + "/walk-" + name + ".png"); }
 };

@@ -80,10 +80,17 @@ protected:
 
     // Holds Escape until the program ends (or wait passes); its status or -1.
     int quit(std::chrono::seconds wait = std::chrono::seconds(90));
+    // Ends a run still going with Escape.
+    void TearDown() override
+    {
+        if (program && !finished)
+            quit();
+    }
 
     XvfbSession x;
     Rests rests;
     std::string work, bundle, macOS;
     Process::Options options;
     std::unique_ptr<Process> program;
+    bool finished = false; // set by a test that ended the run itself
 };

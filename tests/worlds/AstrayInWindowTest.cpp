@@ -52,15 +52,6 @@ protected:
         ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
         ASSERT_TRUE(waitFor("START WORLD BUILT", 1000)) << err();
     }
-
-    void TearDown() override
-    {
-        if (!program || finished)
-            return;
-        quit();
-    }
-
-    bool finished = false;
 };
 
 } // namespace

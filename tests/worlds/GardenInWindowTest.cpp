@@ -48,10 +48,9 @@ protected:
 
     void TearDown() override
     {
-        if (!program)
-            return;
-        const int status = quit();
-        EXPECT_EQ(status, 0) << "Escape ends the run: " << err();
+        if (program) {
+            EXPECT_EQ(quit(), 0) << "Escape ends the run: " << err();
+        }
     }
 };
 

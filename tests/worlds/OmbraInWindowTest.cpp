@@ -73,12 +73,6 @@ protected:
         ASSERT_TRUE(leaveTheTitle("WORLD zocalo")) << err();
     }
 
-    void TearDown() override
-    {
-        if (program)
-            quit();
-    }
-
     // Turns towards the reported shape, walks to it and presses E until the
     // script's path shows in the output (after position from).
     bool steerTo(const std::string& shape, const std::string& script, std::size_t from)

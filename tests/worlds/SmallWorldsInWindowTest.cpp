@@ -34,15 +34,7 @@ protected:
         ASSERT_TRUE(waitFor("PORTAL AT", 60000)) << err();
     }
 
-    void TearDown() override
-    {
-        if (!program || finished)
-            return;
-        quit();
-    }
-
     RgbImage before;
-    bool finished = false;
 };
 
 } // namespace
