@@ -8,27 +8,18 @@
 // In the 800 x 600 window both corner screens span x 520 to 800 and y 0 to
 // 210, their middle at (660, 105).
 
-#include "XvfbSession.h"
+#include "ProgramInWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
-#include <thread>
 
 namespace {
 
-const std::string kMacOS = KW_BUNDLE_DIR "/Contents/MacOS";
-const std::string kWindowName = "OGRE Render Window";
 constexpr int kWidth = 800, kHeight = 600;
 constexpr int kCornerLeft = 520, kCornerBottom = 210, kMiddleX = 660, kMiddleY = 105;
-
-void pause(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 struct Box {
     int x0, y0, x1, y1;
@@ -124,89 +115,27 @@ double changedShare(const RgbImage& a, const RgbImage& b, const Box& box)
     return total ? static_cast<double>(n) / total : 0;
 }
 
-// The last "PORTAL AT x z" line of the output; false when there is none.
-bool lastPortalReport(const std::string& out, double& x, double& z)
-{
-    const std::size_t at = out.rfind("PORTAL AT ");
-    if (at == std::string::npos)
-        return false;
-    std::istringstream in(out.substr(at + 10));
-    return static_cast<bool>(in >> x >> z);
-}
-
-class MinimapInWindow : public ::testing::Test {
+class MinimapInWindow : public ProgramInWindow {
 protected:
+    MinimapInWindow() : ProgramInWindow(kWidth, kHeight, Rests{500, 500, 1000}) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(x.ok());
-        work = artefactDir() + "/minimap-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::system(("rm -rf '" + work + "' && mkdir -p '" + work + "' && ln -s '" + kMacOS + "/sdvScripts' '" +
-                     work + "/sdvScripts'")
-                        .c_str());
-        options.workingDir = work;
-        options.env = x.environment();
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        options.env["ASAN_OPTIONS"] =
-            std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
-        options.env["KLEINWALK_BUNDLE"] = KW_BUNDLE_DIR;
-        options.stdoutPath = work + "/run.out";
-        options.stderrPath = work + "/run.err";
-        program = std::make_unique<Process>(
-            std::vector<std::string>{KW_TRUA_PROBE_PATH, "--calm", "--portal-report", "--minimap-report"}, options);
-        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 90000)) << readFile(options.stderrPath);
-        pause(1500);
-        for (int i = 0; i < 10 && !waitForText(options.stdoutPath, "START WORLD BUILT", i == 0 ? 0 : 15000); ++i)
-            hold("Return", 150);
-        ASSERT_TRUE(waitForText(options.stdoutPath, "MAIN VIEW", 60000)) << readFile(options.stderrPath);
+        useStagedBundle(std::string("minimap-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        linkScripts();
+        start({KW_TRUA_PROBE_PATH, "--calm", "--portal-report", "--minimap-report"});
+        ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
+        ASSERT_TRUE(waitFor("MAIN VIEW", 60000)) << err();
         pause(3000);
     }
 
     void TearDown() override
     {
-        if (!program)
-            return;
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
-        const int status = program->wait(std::chrono::seconds(90));
-        x.xdotool({"keyup", "Escape"});
-        EXPECT_EQ(status, 0) << readFile(options.stderrPath);
-    }
-
-    std::string out() const { return readFile(options.stdoutPath); }
-    void hold(const std::string& k, int ms) const
-    {
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
-        pause(ms);
-        x.xdotool({"keyup", k});
-        pause(500);
-    }
-    // A left click at window pixel (wx, wy), the pointer moved there first.
-    void click(int wx, int wy) const
-    {
-        std::string ids, shell;
-        x.xdotool({"search", "--name", kWindowName}, &ids);
-        x.xdotool({"getwindowgeometry", "--shell", ids.substr(0, ids.find('\n'))}, &shell);
-        int ox = 0, oy = 0;
-        std::istringstream in(shell);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("X=", 0) == 0)
-                ox = std::stoi(line.substr(2));
-            if (line.rfind("Y=", 0) == 0)
-                oy = std::stoi(line.substr(2));
+        if (program) {
+            EXPECT_EQ(quit(), 0) << err();
         }
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync"});
-        x.xdotool({"mousemove", std::to_string(ox + wx - 20), std::to_string(oy + wy)});
-        pause(300);
-        x.xdotool({"mousemove", std::to_string(ox + wx), std::to_string(oy + wy)});
-        pause(300);
-        x.xdotool({"click", "1"});
-        pause(1000);
     }
-    RgbImage shot(const std::string& name) const { return x.screenshot(work + "/" + name + ".png"); }
-
-    XvfbSession x{kWidth, kHeight};
-    std::string work;
-    Process::Options options;
-    std::unique_ptr<Process> program;
 };
 
 } // namespace

@@ -3,25 +3,16 @@
 // the first screenshot, then walking, turning and the depth mode with real
 // key presses.
 
-#include "XvfbSession.h"
+#include "ProgramInWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
-#include <thread>
 
 namespace {
-
-const std::string kMacOS = KW_BUNDLE_DIR "/Contents/MacOS";
-const std::string kWindowName = "OGRE Render Window";
-
-void pause(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 int channelGap(const std::uint8_t* p, const std::uint8_t* q)
 {
@@ -87,63 +78,28 @@ int groundReanchorings(const std::string& out)
     return n;
 }
 
-class StartWorld : public ::testing::Test {
+class StartWorld : public ProgramInWindow {
 protected:
+    StartWorld() : ProgramInWindow(1024, 768, Rests{700, 400, 700}) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(x.ok());
-        work = artefactDir() + "/startworld-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::system(("rm -rf '" + work + "' && mkdir -p '" + work + "' && ln -s '" + kMacOS + "/sdvScripts' '" +
-                     work + "/sdvScripts'")
-                        .c_str());
-        options.workingDir = work;
-        options.env = x.environment();
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        options.env["ASAN_OPTIONS"] =
-            std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
-        options.env["KLEINWALK_BUNDLE"] = KW_BUNDLE_DIR;
-        options.stdoutPath = work + "/run.out";
-        options.stderrPath = work + "/run.err";
-        program = std::make_unique<Process>(std::vector<std::string>{KW_TRUA_PROBE_PATH, "--calm"}, options);
-        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 90000)) << readFile(options.stderrPath);
-        pause(1500);
+        useStagedBundle(std::string("startworld-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        linkScripts();
+        start({KW_TRUA_PROBE_PATH, "--calm"});
         // Return leaves the title scene; pressed again until the world stands.
-        for (int i = 0; i < 10 && !waitForText(options.stdoutPath, "START WORLD BUILT", i == 0 ? 0 : 15000); ++i)
-            key("Return");
-        ASSERT_TRUE(waitForText(options.stdoutPath, "START WORLD BUILT", 60000)) << readFile(options.stderrPath);
+        ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
+        ASSERT_TRUE(waitFor("START WORLD BUILT", 60000)) << err();
         pause(3000);
     }
 
     void TearDown() override
     {
-        if (!program)
-            return;
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
-        const int status = program->wait(std::chrono::seconds(90));
-        x.xdotool({"keyup", "Escape"});
-        EXPECT_EQ(status, 0) << readFile(options.stderrPath);
+        if (program) {
+            EXPECT_EQ(quit(), 0) << err();
+        }
     }
-
-    void key(const std::string& k) const
-    {
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
-        pause(150);
-        x.xdotool({"keyup", k});
-        pause(700);
-    }
-    void hold(const std::string& k, int ms) const
-    {
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
-        pause(ms);
-        x.xdotool({"keyup", k});
-        pause(400);
-    }
-    RgbImage shot(const std::string& name) const { return x.screenshot(work + "/" + name + ".png"); }
-
-    XvfbSession x{1024, 768};
-    std::string work;
-    Process::Options options;
-    std::unique_ptr<Process> program;
 };
 
 } // namespace

@@ -1,19 +1,15 @@
 // The program with a small test world, in a private X server, walked and
 // turned with real key presses: R, Y, Q, F6, the turn, the walk and Escape.
 
-#include "XvfbSession.h"
+#include "ProgramInWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
-
-const std::string kMacOS = KW_BUNDLE_DIR "/Contents/MacOS";
-const std::string kWindowName = "OGRE Render Window";
 
 // Share of the pixels in rows [y0, y1) that differ by more than 40 in a channel.
 double changed(const RgbImage& a, const RgbImage& b, double from = 0, double to = 1)
@@ -37,97 +33,62 @@ bool exists(const std::string& path)
     return stat(path.c_str(), &st) == 0;
 }
 
-void pause(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+// A key press waits beyond the toggle timer after it.
+class WalkInWindow : public ProgramInWindow {
+protected:
+    WalkInWindow() : ProgramInWindow(1024, 768, Rests{700, 300, 700}) {}
+    // The test ends the run itself; when it stops early the run is killed.
+    void TearDown() override {}
 
-class Walk {
-public:
-    explicit Walk(const XvfbSession& x) : x_(x) {}
-    // A press long enough for the frame that polls the keys to see it, then
-    // a wait beyond the toggle timer.
-    int key(const std::string& k) const
-    {
-        const int status = x_.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
-        pause(150);
-        x_.xdotool({"keyup", k});
-        pause(700);
-        return status;
-    }
-    void holdKey(const std::string& k, int ms) const
-    {
-        x_.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
-        pause(ms);
-        x_.xdotool({"keyup", k});
-        pause(300);
-    }
-    RgbImage shot(const std::string& name) const { return x_.screenshot(artefactDir() + "/walk-" + name + ".png"); }
-
-private:
-    const XvfbSession& x_;
+    RgbImage shot(const std::string& name) const { return x.screenshot(artefactDir() + "/walk-" + name + ".png"); }
 };
 
 } // namespace
 
-TEST(WalkInWindow, KeysWalkTurnAndToggleInTheProbeWorld)
+TEST_F(WalkInWindow, KeysWalkTurnAndToggleInTheProbeWorld)
 {
-    XvfbSession x(1024, 768);
     ASSERT_TRUE(x.ok());
-    const std::string work = artefactDir() + "/walk-run";
-    std::system(("rm -rf '" + work + "' && mkdir -p '" + work + "' && ln -s '" + kMacOS + "/sdvScripts' '" + work +
-                 "/sdvScripts'")
-                    .c_str());
-    Process::Options options;
-    options.workingDir = work;
-    options.env = x.environment();
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    options.env["ASAN_OPTIONS"] = std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
-    options.env["KLEINWALK_BUNDLE"] = KW_BUNDLE_DIR;
-    options.stdoutPath = work + "/run.out";
-    options.stderrPath = work + "/run.err";
-    Process program({KW_WALK_PROBE_PATH}, options);
-    ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 60000)) << readFile(options.stderrPath);
+    useStagedBundle("walk-run");
+    linkScripts();
+    start({KW_WALK_PROBE_PATH});
+    ASSERT_TRUE(waitFor("setup D0ne", 60000)) << err();
     pause(1500);
-    const Walk walk(x);
-    ASSERT_EQ(walk.key("Return"), 0);
-    ASSERT_TRUE(waitForText(options.stdoutPath, "PROBE WORLD BUILT", 60000)) << readFile(options.stderrPath);
+    ASSERT_EQ(key("Return"), 0);
+    ASSERT_TRUE(waitFor("PROBE WORLD BUILT", 60000)) << err();
     // The greeting stays 13 seconds; the checks below compare whole screens
     // over more than that, so they start once it has gone.
     pause(15000);
 
-    const RgbImage start = walk.shot("start");
-    walk.key("r");
-    const RgbImage wire = walk.shot("wire");
+    const RgbImage start = shot("start");
+    key("r");
+    const RgbImage wire = shot("wire");
     EXPECT_GT(changed(start, wire), 0.05) << "wire frame";
-    walk.key("r");
-    walk.key("r");
-    EXPECT_LT(changed(start, walk.shot("solid")), 0.01) << "points, then solid again";
+    key("r");
+    key("r");
+    EXPECT_LT(changed(start, shot("solid")), 0.01) << "points, then solid again";
 
-    walk.key("y");
+    key("y");
     EXPECT_TRUE(exists(work + "/screenshot_1.png"));
     EXPECT_FALSE(exists(work + "/screenshot_2.png"));
-    walk.key("y");
+    key("y");
     EXPECT_TRUE(exists(work + "/screenshot_2.png"));
 
-    walk.key("q");
-    const RgbImage heli = walk.shot("helicopter");
+    key("q");
+    const RgbImage heli = shot("helicopter");
     EXPECT_GT(changed(start, heli), 0.05) << "the helicopter view";
-    walk.key("q");
-    EXPECT_LT(changed(start, walk.shot("back")), 0.01) << "back at the viewer's eye";
+    key("q");
+    EXPECT_LT(changed(start, shot("back")), 0.01) << "back at the viewer's eye";
 
-    walk.key("F6");
-    walk.key("F6");
-    EXPECT_LT(changed(start, walk.shot("depth-twice")), 0.01) << "F6 twice leaves the view as it was";
+    key("F6");
+    key("F6");
+    EXPECT_LT(changed(start, shot("depth-twice")), 0.01) << "F6 twice leaves the view as it was";
 
-    walk.holdKey("Right", 1000);
-    const RgbImage turned = walk.shot("turned");
+    hold("Right", 1000);
+    const RgbImage turned = shot("turned");
     EXPECT_GT(changed(start, turned), 0.05) << "the world turns";
-    walk.holdKey("Up", 3000);
-    EXPECT_GT(changed(turned, walk.shot("walked")), 0.02) << "and is walked through";
+    hold("Up", 3000);
+    EXPECT_GT(changed(turned, shot("walked")), 0.02) << "and is walked through";
 
-    x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
-    const int status = program.wait(std::chrono::seconds(60));
-    x.xdotool({"keyup", "Escape"});
-    EXPECT_EQ(status, 0) << readFile(options.stderrPath);
+    const int status = quit(std::chrono::seconds(60));
+    EXPECT_EQ(status, 0) << err();
 }

@@ -32,6 +32,8 @@
 #include "shapes/sdvMeshManager.h"
 #include "shapes/sdvShape.h"
 
+#include "ProbeApp.h"
+
 #include <OgreCamera.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreParticleSystem.h>
@@ -205,21 +207,7 @@ private:
     Clock::time_point since_;
 };
 
-class TruaProbeApp : public sdvApp {
-public:
-    explicit TruaProbeApp(const ProbeOptions& o) : options_(o) {}
-
-protected:
-    void createFrameListener() override
-    {
-        mFrameListener = new TruaProbeListener(mWindow, mCamera, mSceneMgr, options_);
-        mRoot->addFrameListener(mFrameListener);
-        mFrameListener->setMeshManager(mMeshManager);
-    }
-
-private:
-    ProbeOptions options_;
-};
+using TruaProbeApp = ProbeApp<TruaProbeListener, ProbeOptions>;
 
 } // namespace
 

@@ -5,29 +5,13 @@
 // The program runs on a copy of the bundle (files linked to the staged
 // bundle, the test's script and the engine log its own).
 
-#include "XvfbSession.h"
+#include "ProgramInWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <thread>
 
 namespace {
-
-const std::string kWindowName = "OGRE Render Window";
-
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-std::size_t count(const std::string& text, const std::string& what)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
 
 // Shares of the picture in the labyrinth's two colours: the ochre of the
 // first two levels, the violet of the third.
@@ -55,82 +39,19 @@ Colours colours(const RgbImage& image)
     return c;
 }
 
-class AstrayInWindow : public ::testing::Test {
+class AstrayInWindow : public ProgramInWindow {
 protected:
+    AstrayInWindow() : ProgramInWindow(800, 600) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(x.ok());
-        work = artefactDir() + "/astray-window";
-        const std::string bundle = work + "/KleinWalk.app";
-        macOS = bundle + "/Contents/MacOS";
-        const std::string copy = "rm -rf '" + work + "' && mkdir -p '" + work + "' && cp -rs '" KW_BUNDLE_DIR "' '" +
-                                 bundle + "' && rm -f '" + macOS + "/Ogre.log'";
-        ASSERT_EQ(std::system(copy.c_str()), 0);
+        ASSERT_TRUE(copyBundle("astray-window"));
         std::ofstream(macOS + "/sdvScripts/toTheLabyrinth.txt") << "0090 ASTRAY\n0000 end\n";
-
-        options.workingDir = work;
-        options.env = x.environment();
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        options.env["ASAN_OPTIONS"] =
-            std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
-        options.env["KLEINWALK_BUNDLE"] = bundle;
-        options.stdoutPath = work + "/run.out";
-        options.stderrPath = work + "/run.err";
-        program = std::make_unique<Process>(
-            std::vector<std::string>{KW_TRUA_PROBE_PATH, "--calm", "--script", "toTheLabyrinth.txt"}, options);
-        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 90000)) << readFile(options.stderrPath);
-        pause(1500);
-        for (int i = 0; i < 10 && !waitForText(options.stdoutPath, "START WORLD BUILT", i == 0 ? 0 : 15000); ++i)
-            key("Return");
-        ASSERT_TRUE(waitForText(options.stdoutPath, "START WORLD BUILT", 1000)) << readFile(options.stderrPath);
+        start({KW_TRUA_PROBE_PATH, "--calm", "--script", "toTheLabyrinth.txt"});
+        ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
+        ASSERT_TRUE(waitFor("START WORLD BUILT", 1000)) << err();
     }
-
-    void TearDown() override
-    {
-        if (!program || finished)
-            return;
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
-        program->wait(std::chrono::seconds(90));
-        x.xdotool({"keyup", "Escape"});
-    }
-
-    std::string out() const { return readFile(options.stdoutPath); }
-    void key(const std::string& k) const
-    {
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
-        pause(150);
-        x.xdotool({"keyup", k});
-        pause(500);
-    }
-    // A left click at window pixel (wx, wy), the pointer moved there first.
-    void click(int wx, int wy) const
-    {
-        std::string ids, shell;
-        x.xdotool({"search", "--name", kWindowName}, &ids);
-        x.xdotool({"getwindowgeometry", "--shell", ids.substr(0, ids.find('\n'))}, &shell);
-        int ox = 0, oy = 0;
-        std::istringstream in(shell);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("X=", 0) == 0)
-                ox = std::stoi(line.substr(2));
-            if (line.rfind("Y=", 0) == 0)
-                oy = std::stoi(line.substr(2));
-        }
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync"});
-        x.xdotool({"mousemove", std::to_string(ox + wx - 20), std::to_string(oy + wy)});
-        pause(300);
-        x.xdotool({"mousemove", std::to_string(ox + wx), std::to_string(oy + wy)});
-        pause(300);
-        x.xdotool({"click", "1"});
-        pause(700);
-    }
-    RgbImage shot(const std::string& name) const { return x.screenshot(work + "/" + name + ".png"); }
-
-    XvfbSession x{800, 600};
-    std::string work, macOS;
-    Process::Options options;
-    std::unique_ptr<Process> program;
-    bool finished = false;
 };
 
 } // namespace

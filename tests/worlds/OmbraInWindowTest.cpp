@@ -7,33 +7,15 @@
 // (ombra_probe.cpp) stills the rain and the fog flashes and reports where the
 // portals are.
 
-#include "XvfbSession.h"
+#include "ProgramInWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace {
-
-const std::string kWindowName = "OGRE Render Window";
-
-void pause(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-std::size_t count(const std::string& text, const std::string& what)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
 
 // The last "SHAPE <name> AT x z" line after position from; false when there is none.
 bool lastReport(const std::string& out, const std::string& name, std::size_t from, double& x, double& z)
@@ -78,56 +60,18 @@ double changedShare(const RgbImage& a, const RgbImage& b)
     return static_cast<double>(n) / (static_cast<double>(a.width) * a.height);
 }
 
-class OmbraInWindow : public ::testing::Test {
+class OmbraInWindow : public ProgramInWindow {
 protected:
+    OmbraInWindow() : ProgramInWindow(800, 600) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(x.ok());
-        work = artefactDir() + "/ombra-window";
-        const std::string bundle = work + "/KleinWalk.app";
-        macOS = bundle + "/Contents/MacOS";
-        const std::string copy = "rm -rf '" + work + "' && mkdir -p '" + work + "' && cp -rs '" KW_BUNDLE_DIR "' '" +
-                                 bundle + "' && rm -f '" + macOS + "/Ogre.log'";
-        ASSERT_EQ(std::system(copy.c_str()), 0);
+        ASSERT_TRUE(copyBundle("ombra-window"));
         std::ofstream(macOS + "/sdvScripts/toOmbra.txt") << "// to the Ombra world\n0090 OMBRA\n0000 end\n";
-
-        options.workingDir = work;
-        options.env = x.environment();
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        options.env["ASAN_OPTIONS"] =
-            std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
-        options.env["KLEINWALK_BUNDLE"] = bundle;
-        options.stdoutPath = work + "/run.out";
-        options.stderrPath = work + "/run.err";
-        program = std::make_unique<Process>(std::vector<std::string>{KW_OMBRA_PROBE_PATH, "--calm", "--script",
-                                                                     "toOmbra.txt", "--report",
-                                                                     "endoftheworldPort24"},
-                                            options);
-        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 90000)) << readFile(options.stderrPath);
-        pause(1500);
-        for (int i = 0; i < 10 && !waitForText(options.stdoutPath, "WORLD zocalo", i == 0 ? 0 : 15000); ++i)
-            key("Return");
+        start({KW_OMBRA_PROBE_PATH, "--calm", "--script", "toOmbra.txt", "--report", "endoftheworldPort24"});
+        ASSERT_TRUE(leaveTheTitle("WORLD zocalo")) << err();
     }
-
-    void TearDown() override
-    {
-        if (!program)
-            return;
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
-        program->wait(std::chrono::seconds(90));
-        x.xdotool({"keyup", "Escape"});
-    }
-
-    std::string out() const { return readFile(options.stdoutPath); }
-    void key(const std::string& k) const { hold(k, 150); }
-    void hold(const std::string& k, int ms) const
-    {
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
-        pause(ms);
-        x.xdotool({"keyup", k});
-        pause(500);
-    }
-    RgbImage shot(const std::string& name) const { return x.screenshot(work + "/" + name + ".png"); }
 
     // Turns towards the reported shape, walks to it and presses E until the
     // script's path shows in the output (after position from).
@@ -162,11 +106,6 @@ protected:
         }
         return out().find(script, from) != std::string::npos;
     }
-
-    XvfbSession x{800, 600};
-    std::string work, macOS;
-    Process::Options options;
-    std::unique_ptr<Process> program;
 };
 
 } // namespace

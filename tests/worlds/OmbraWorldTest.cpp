@@ -3,6 +3,7 @@
 // points), the world with no model files, and the earlier builder with its
 // control point that has no snapshot.
 
+#include "BuildLogLines.h"
 #include "ListenerFixture.h"
 
 #include "agents/VrnEnemyAI.h"
@@ -103,16 +104,6 @@ long double angleGap(long double a, long double b)
     return std::fabs(d);
 }
 
-class LogLines : public Ogre::LogListener {
-public:
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
-    {
-        if (message == "FirstRound of PTOC" || message == "UPDATE LOAD 04")
-            lines.push_back(message == "UPDATE LOAD 04" ? "loader" : message);
-    }
-    Names lines;
-};
-
 class OmbraWorld : public ListenerTest {
 protected:
     OmbraWorld()
@@ -140,7 +131,7 @@ protected:
         return out;
     }
     sdvShape* shape(const std::string& name) { return meshManager->get(name); }
-    LogLines logged;
+    BuildLogLines logged;
 };
 
 std::string materialOf(sdvShape* s)

@@ -4,24 +4,13 @@
 // program runs on a copy of the bundle (files linked to the staged bundle,
 // the script and the engine log its own).
 
-#include "XvfbSession.h"
+#include "ProgramInWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <fstream>
-#include <thread>
 
 namespace {
-
-const std::string kWindowName = "OGRE Render Window";
-
-void pause(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 // The mean channel difference over the picture but its top bar (the
 // interaction hint) and the greeting's area in the middle, which come and go.
@@ -56,66 +45,25 @@ const SmallWorld kWorlds[] = {{"RYLEH", "/meshes/rylehtower0102.ASE", true},
                               {"URANIA", "urania6", true},
                               {"TESSELS", "/meshes/cutichico.ase", false}};
 
-class PlacedWorldsInWindow : public ::testing::Test {
+class PlacedWorldsInWindow : public ProgramInWindow {
 protected:
+    PlacedWorldsInWindow() : ProgramInWindow(800, 600) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(x.ok());
-        work = artefactDir() + "/placed-worlds-window";
-        const std::string bundle = work + "/KleinWalk.app";
-        macOS = bundle + "/Contents/MacOS";
-        const std::string copy = "rm -rf '" + work + "' && mkdir -p '" + work + "' && cp -rs '" KW_BUNDLE_DIR "' '" +
-                                 bundle + "' && rm -f '" + macOS + "/Ogre.log'";
-        ASSERT_EQ(std::system(copy.c_str()), 0);
+        ASSERT_TRUE(copyBundle("tessels-to-urania-window"));
         // Four waits of two seconds before each key word.
         std::ofstream script(macOS + "/sdvScripts/smallworlds.txt");
         for (const SmallWorld& w : kWorlds)
             script << "0011 wait\n0011 wait\n0011 wait\n0011 wait\n0090 " << w.word << "\n";
         script << "0011 wait\n0000 end\n";
         script.close();
-        std::system(("ln -s '" + macOS + "/sdvScripts' '" + work + "/sdvScripts'").c_str());
-
-        options.workingDir = work;
-        options.env = x.environment();
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        options.env["ASAN_OPTIONS"] =
-            std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
-        options.env["KLEINWALK_BUNDLE"] = bundle;
-        options.stdoutPath = work + "/run.out";
-        options.stderrPath = work + "/run.err";
-        program = std::make_unique<Process>(
-            std::vector<std::string>{KW_TRUA_PROBE_PATH, "--calm", "--script", "smallworlds.txt"}, options);
-        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 90000)) << readFile(options.stderrPath);
-        pause(1500);
-        for (int i = 0; i < 10 && !waitForText(options.stdoutPath, "START WORLD BUILT", i == 0 ? 0 : 15000); ++i)
-            key("Return");
-        ASSERT_TRUE(waitForText(options.stdoutPath, "START WORLD BUILT", 1000)) << readFile(options.stderrPath);
+        linkScripts();
+        start({KW_TRUA_PROBE_PATH, "--calm", "--script", "smallworlds.txt"});
+        ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
+        ASSERT_TRUE(waitFor("START WORLD BUILT", 1000)) << err();
     }
-
-    void TearDown() override
-    {
-        if (!program || finished)
-            return;
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
-        program->wait(std::chrono::seconds(90));
-        x.xdotool({"keyup", "Escape"});
-    }
-
-    void key(const std::string& k) const { hold(k, 150); }
-    void hold(const std::string& k, int ms) const
-    {
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
-        pause(ms);
-        x.xdotool({"keyup", k});
-        pause(500);
-    }
-    RgbImage shot(const std::string& name) const { return x.screenshot(work + "/" + name + ".png"); }
-
-    XvfbSession x{800, 600};
-    std::string work, macOS;
-    Process::Options options;
-    std::unique_ptr<Process> program;
-    bool finished = false;
 };
 
 } // namespace
@@ -143,9 +91,7 @@ TEST_F(PlacedWorldsInWindow, EachKeyWordAddsItsWorldToTheStartWorld)
     pause(2500);
     EXPECT_TRUE(program->running()) << "the world goes on after the script";
 
-    x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
-    const int status = program->wait(std::chrono::seconds(90));
-    x.xdotool({"keyup", "Escape"});
+    const int status = quit();
     finished = status != -1;
     EXPECT_EQ(status, 0) << readFile(options.stderrPath);
 }

@@ -1,6 +1,7 @@
 // The Ugly world's block builders, one by one under the world's scale, and
 // the whole world as the key word UGLY builds it.
 
+#include "BuildLogLines.h"
 #include "ListenerFixture.h"
 
 #include "geometry/hyperbolic.h"
@@ -354,16 +355,6 @@ TEST_F(UglyBlocks, TheBuildersFollowTheMuOfTheMoment)
 
 namespace {
 
-class LogLines : public Ogre::LogListener {
-public:
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
-    {
-        if (message.rfind("UGLY0", 0) == 0 || message == "FirstRound of PTOC" || message == "UPDATE LOAD 04")
-            lines.push_back(message == "UPDATE LOAD 04" ? "loader" : message);
-    }
-    Names lines;
-};
-
 class UglyWorld : public ListenerTest {
 protected:
     UglyWorld()
@@ -379,7 +370,7 @@ protected:
         listener->runWorldKeyWord(word);
         log->removeListener(&logged);
     }
-    LogLines logged;
+    BuildLogLines logged{"UGLY0"};
 };
 
 } // namespace

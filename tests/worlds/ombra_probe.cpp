@@ -17,6 +17,8 @@
 #include "shapes/sdvMeshManager.h"
 #include "shapes/sdvShape.h"
 
+#include "ProbeApp.h"
+
 #include <OgreParticleSystem.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -104,21 +106,7 @@ private:
     int worldFrames_ = 0;
 };
 
-class OmbraProbeApp : public sdvApp {
-public:
-    explicit OmbraProbeApp(const ProbeOptions& o) : options_(o) {}
-
-protected:
-    void createFrameListener() override
-    {
-        mFrameListener = new OmbraProbeListener(mWindow, mCamera, mSceneMgr, options_);
-        mRoot->addFrameListener(mFrameListener);
-        mFrameListener->setMeshManager(mMeshManager);
-    }
-
-private:
-    ProbeOptions options_;
-};
+using OmbraProbeApp = ProbeApp<OmbraProbeListener, ProbeOptions>;
 
 } // namespace
 

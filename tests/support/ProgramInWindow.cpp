@@ -1,0 +1,175 @@
+#include "ProgramInWindow.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+const std::string kWindowName = "OGRE Render Window";
+
+} // namespace
+
+void pause(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::size_t count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+bool lastPortalReport(const std::string& out, double& x, double& z)
+{
+    const std::size_t at = out.rfind("PORTAL AT ");
+    if (at == std::string::npos)
+        return false;
+    std::istringstream in(out.substr(at + 10));
+    return static_cast<bool>(in >> x >> z);
+}
+
+double meanDifference(const RgbImage& a, const RgbImage& b)
+{
+    if (a.empty() || a.width != b.width || a.height != b.height)
+        return 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        sum += std::abs(a.pixels[i] - b.pixels[i]);
+    return sum / static_cast<double>(a.pixels.size());
+}
+
+ProgramInWindow::ProgramInWindow(int width, int height, Rests rests) : x(width, height), rests(rests) {}
+
+bool ProgramInWindow::copyBundle(const std::string& folder, const std::vector<std::string>& leftOut)
+{
+    work = artefactDir() + "/" + folder;
+    bundle = work + "/KleinWalk.app";
+    macOS = bundle + "/Contents/MacOS";
+    std::string copy = "rm -rf '" + work + "' && mkdir -p '" + work + "' && cp -rs '" KW_BUNDLE_DIR "' '" + bundle +
+                       "' && rm -f '" + macOS + "/Ogre.log'";
+    for (const std::string& file : leftOut)
+        copy += " '" + macOS + "/" + file + "'";
+    return std::system(copy.c_str()) == 0;
+}
+
+void ProgramInWindow::useStagedBundle(const std::string& folder)
+{
+    work = artefactDir() + "/" + folder;
+    bundle = KW_BUNDLE_DIR;
+    macOS = bundle + "/Contents/MacOS";
+    std::system(("rm -rf '" + work + "' && mkdir -p '" + work + "'").c_str());
+}
+
+void ProgramInWindow::linkScripts() const
+{
+    std::system(("ln -s '" + macOS + "/sdvScripts' '" + work + "/sdvScripts'").c_str());
+}
+
+void ProgramInWindow::start(const std::vector<std::string>& argv)
+{
+    options.workingDir = work;
+    options.env = x.environment();
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    options.env["ASAN_OPTIONS"] =
+        std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
+    options.env["KLEINWALK_BUNDLE"] = bundle;
+    options.stdoutPath = work + "/run.out";
+    options.stderrPath = work + "/run.err";
+    program = std::make_unique<Process>(argv, options);
+}
+
+bool ProgramInWindow::leaveTheTitle(const std::string& line)
+{
+    if (!waitFor("setup D0ne", 90000))
+        return false;
+    pause(1500);
+    for (int i = 0; i < 10 && !waitFor(line, i == 0 ? 0 : 15000); ++i)
+        key("Return");
+    return true;
+}
+
+int ProgramInWindow::key(const std::string& k) const
+{
+    const int status = x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
+    pause(150);
+    x.xdotool({"keyup", k});
+    pause(rests.key);
+    return status;
+}
+
+void ProgramInWindow::hold(const std::string& k, int ms) const
+{
+    x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
+    pause(ms);
+    x.xdotool({"keyup", k});
+    pause(rests.hold);
+}
+
+WindowOrigin ProgramInWindow::origin() const
+{
+    std::string ids, shell;
+    x.xdotool({"search", "--name", kWindowName}, &ids);
+    x.xdotool({"getwindowgeometry", "--shell", ids.substr(0, ids.find('\n'))}, &shell);
+    WindowOrigin o;
+    std::istringstream in(shell);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("X=", 0) == 0)
+            o.x = std::stoi(line.substr(2));
+        if (line.rfind("Y=", 0) == 0)
+            o.y = std::stoi(line.substr(2));
+    }
+    return o;
+}
+
+void ProgramInWindow::click(int wx, int wy) const
+{
+    const WindowOrigin o = origin();
+    x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync"});
+    x.xdotool({"mousemove", std::to_string(o.x + wx - 20), std::to_string(o.y + wy)});
+    pause(300);
+    x.xdotool({"mousemove", std::to_string(o.x + wx), std::to_string(o.y + wy)});
+    pause(300);
+    x.xdotool({"click", "1"});
+    pause(rests.click);
+}
+
+bool ProgramInWindow::enterThePortal(const std::string& script, RgbImage& lastView)
+{
+    std::string turnLeft = "Left", turnRight = "Right";
+    double lastAngle = 0;
+    bool turned = false;
+    for (int i = 0; i < 200 && out().find(script) == std::string::npos; ++i) {
+        double px = 0, pz = 0;
+        if (!lastPortalReport(out(), px, pz))
+            return false;
+        const double angle = std::atan2(pz, px) * 180 / M_PI;
+        // A turn that made the bearing worse means the keys turn the other way.
+        if (turned && std::abs(angle) > std::abs(lastAngle) + 1 && std::abs(angle) < 170)
+            std::swap(turnLeft, turnRight);
+        turned = false;
+        if (std::hypot(px, pz) > 2 && std::abs(angle) > 12) {
+            hold(angle > 0 ? turnRight : turnLeft, std::abs(angle) > 45 ? 600 : 200);
+            turned = true;
+        } else if (std::hypot(px, pz) > 2.5) {
+            hold("Up", 1500);
+        }
+        lastAngle = angle;
+        lastView = shot("start-world");
+        key("e");
+        pause(1200); // the next report
+    }
+    return out().find(script) != std::string::npos;
+}
+
+int ProgramInWindow::quit(std::chrono::seconds wait)
+{
+    x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
+    const int status = program->wait(wait);
+    x.xdotool({"keyup", "Escape"});
+    return status;
+}
