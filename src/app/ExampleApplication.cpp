@@ -2,6 +2,7 @@
 
 #include "app/frameLoop.h"
 #include "app/pluginList.h"
+#include "geometry/printFlushed.h"
 #include "platform/plimoMacBundlePath.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
@@ -17,13 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-// Progress lines of the start-up road: written and flushed at once.
-void say(const char* line)
-{
-    std::fputs(line, stdout);
-    std::fflush(stdout);
-}
 
 // The engine side of the frame loops: one root, one window, one listener.
 class EngineLoopPort : public FrameLoopPort {
@@ -93,32 +87,32 @@ bool ExampleApplication::setupPhase(int phase)
     createRoot();
     setupResources();
     const bool configured = configurePlimo(phase);
-    say("setup01\n");
+    printFlushed("setup01\n");
     if (!configured)
         return false;
     mPumpedWindows.push_back(phase == kStartupPhase ? mWindow2 : mWindow);
     OgreBites::WindowEventUtilities::_addRenderWindow(mPumpedWindows.back());
-    say("setup02\n");
+    printFlushed("setup02\n");
     chooseSceneManager(phase);
-    say("setup03\n");
+    printFlushed("setup03\n");
     createCamera(phase);
-    say("setup04\n");
+    printFlushed("setup04\n");
     createViewports(phase);
-    say("setup05\n");
+    printFlushed("setup05\n");
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(5);
-    say("setup06\n");
+    printFlushed("setup06\n");
     createResourceListener();
-    say("setup07\n");
+    printFlushed("setup07\n");
     loadResources();
-    say("setup08\n");
+    printFlushed("setup08\n");
     if (phase == kMainPhase)
         createScene();
-    say("setup09\n");
+    printFlushed("setup09\n");
     if (phase == kStartupPhase)
         createStartupListener();
     else
         createFrameListener();
-    say("setup D0ne\n");
+    printFlushed("setup D0ne\n");
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ExampleApplication.h"
 
+#include "geometry/printFlushed.h"
 #include "platform/plimoMacBundlePath.h"
 
 #include <OgreLogManager.h>
@@ -10,16 +11,6 @@
 #include <OgreRoot.h>
 
 #include <cstdio>
-
-namespace {
-
-void say(const char* line)
-{
-    std::fputs(line, stdout);
-    std::fflush(stdout);
-}
-
-} // namespace
 
 void ExampleApplication::applyOptions(Ogre::RenderSystem* renderSystem, const OptionSet& set, bool echo)
 {
@@ -61,9 +52,9 @@ bool ExampleApplication::configurePlimo(int phase)
     mOpenGLOptionSets[mConfigNames.back()] = openGLOptionSet(phase, choices);
     mDirect3DOptionSets[mConfigNames.back()] = direct3D9OptionSet(phase, choices);
 
-    say("plimoConfig 01\n");
+    printFlushed("plimoConfig 01\n");
     const Ogre::RenderSystemList renderers = Ogre::Root::getSingleton().getAvailableRenderers();
-    say("plimoConfig 02\n");
+    printFlushed("plimoConfig 02\n");
 
     std::vector<std::string> names;
     for (const Ogre::RenderSystem* rs : renderers)
@@ -80,24 +71,24 @@ bool ExampleApplication::configurePlimo(int phase)
                      (mResourcePath + "plugins.cfg").c_str(), kDirect3D9RenderSystem, kOpenGLRenderSystem);
         return false;
     }
-    say(direct3D ? "plimoConfig DirectSelected 02\n" : "plimoConfig OGLSelected 02\n");
+    printFlushed(direct3D ? "plimoConfig DirectSelected 02\n" : "plimoConfig OGLSelected 02\n");
     Ogre::RenderSystem* renderSystem = renderers[static_cast<std::size_t>(chosen)];
-    say("plimoConfig 02\n");
+    printFlushed("plimoConfig 02\n");
 
     if (direct3D) {
         applyOptions(renderSystem, mDirect3DOptionSets[mConfigNames.front()], false);
-        say("plimoConfig Direct\n");
+        printFlushed("plimoConfig Direct\n");
     } else {
         applyOptions(renderSystem, mOpenGLOptionSets[mConfigNames.front()], true);
-        say("plimoConfig OpenGL\n");
+        printFlushed("plimoConfig OpenGL\n");
     }
-    say("plimoConfig Almost\n");
+    printFlushed("plimoConfig Almost\n");
     Ogre::Root::getSingleton().setRenderSystem(renderSystem);
     if (phase == kMainPhase || phase == kStartupPhase) {
         Ogre::RenderWindow* window = openWindow(renderSystem);
         (phase == kMainPhase ? mWindow : mWindow2) = window;
     }
-    say("plimoConfig D0ne\n");
+    printFlushed("plimoConfig D0ne\n");
     return true;
 }
 

@@ -6,11 +6,11 @@
 #include "app/sdvApp.h"
 
 #include "app/mainLight.h"
+#include "worlds/kit/skyBox.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreEntity.h>
 #include <OgreHardwareBufferManager.h>
-#include <OgreMaterialManager.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
 #include <OgreResourceGroupManager.h>
@@ -141,15 +141,7 @@ void sdvApp::createSky()
 {
     mSceneMgr->setAmbientLight(Ogre::ColourValue(0.3f, 0.3f, 0.3f, 1));
     mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_TEXTURE_MODULATIVE);
-    // A missing material makes the engine throw here: say so and go on.
-    if (Ogre::MaterialManager::getSingleton().resourceExists(
-            "Sondravela/psky", Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME)) {
-        mSceneMgr->setSkyBox(true, "Sondravela/psky", 10000, true, Ogre::Quaternion::IDENTITY,
-                             Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
-    } else {
-        std::printf("\nthe sky: no sky-box material \"Sondravela/psky\": the sky is left as it was\n");
-        std::fflush(stdout);
-    }
+    kit::skyBox(mSceneMgr, "Sondravela/psky", 10000, "the sky");
     mSceneMgr->setFog(Ogre::FOG_LINEAR, Ogre::ColourValue(0.9f, 0.9f, 0.9f, 1), 0, 10, 5000);
     createMainLight(mSceneMgr);
 }

@@ -10,6 +10,7 @@
 #include "app/sdvApp.h"
 
 #include "geometry/hyperbolic.h"
+#include "geometry/printFlushed.h"
 #include "shapes/sdvExtrude.h"
 #include "worlds/kit/shapeRecipe.h"
 
@@ -17,12 +18,6 @@
 #include <vector>
 
 namespace {
-
-void sayFlushed(const char* line)
-{
-    std::fputs(line, stdout);
-    std::fflush(stdout);
-}
 
 struct Portal {
     const char* name;
@@ -58,15 +53,15 @@ void buildPortal(const kit::Scene& scene, const Portal& p, const std::vector<Pli
 void sdvApp::createEntrance()
 {
     const kit::Scene scene = earlyScene();
-    sayFlushed("\n\nENTRANCE 01\n\n");
+    printFlushed("\n\nENTRANCE 01\n\n");
     createAnuncioEntrance();
-    sayFlushed("\n\nENTRANCE 02\n\n");
+    printFlushed("\n\nENTRANCE 02\n\n");
     const long double mu = wexmu::getmu();
     const std::vector<PlimoVector4> slab = {PlimoVector4(0.01 * mu, 0, 0.4 * mu), PlimoVector4(-0.01 * mu, 0, 0.4 * mu),
                                             PlimoVector4(-0.01 * mu, 0, -0.4 * mu),
                                             PlimoVector4(0.01 * mu, 0, -0.4 * mu)};
     buildPortal(scene, kPortals[0], slab);
-    sayFlushed("\n\nENTRANCE 03\n\n");
+    printFlushed("\n\nENTRANCE 03\n\n");
     for (std::size_t k = 1; k < sizeof kPortals / sizeof kPortals[0]; ++k)
         buildPortal(scene, kPortals[k], slab);
 }

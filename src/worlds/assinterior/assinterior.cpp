@@ -12,6 +12,7 @@
 #include "worlds/ombra/ombraLook.h"
 
 #include "geometry/hyperbolic.h"
+#include "geometry/printFlushed.h"
 #include "geometry/sdvMainGlobals.h"
 #include "geometry/sdvWorldTrs.h"
 #include "shapes/kinds/sdvExternal.h"
@@ -59,12 +60,6 @@ const Furniture kFurniture[] = {
     {"lavabo", "Sondravela/astint-lavabo", "./meshes/astint-lavabo01.ASE", 7, Steps::Zero, 0,
      {{0, 0, -12}, {13, 0, 0}}, 2},
 };
-
-void printFlushed(const char* line)
-{
-    std::fputs(line, stdout);
-    std::fflush(stdout);
-}
 
 } // namespace
 

@@ -17,18 +17,13 @@
 #include "runtime/sdvListener.h"
 
 #include "geometry/hyperbolic.h"
+#include "geometry/printFlushed.h"
 #include "shapes/sdvExtrude.h"
 
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-void say(const char* line)
-{
-    std::fputs(line, stdout);
-    std::fflush(stdout);
-}
 
 // The petal: a small regular heptagon, its vertex on +z last, in world units
 // at the mu in force. The division by 5 takes w along (w = 0.2); the shapes
@@ -99,21 +94,21 @@ public:
     void run()
     {
         group(1);
-        say("\nPlant1\n");
+        printFlushed("\nPlant1\n");
         group(2);
         group(3);
-        say("\nPlant3\n");
+        printFlushed("\nPlant3\n");
         move(0.6L, 0), move(0, -0.6L);
         group(4);
         move(-0.6L, 0), move(0, 0.6L);
         framed(5, 1, -1);
-        say("\nPlant5\n");
+        printFlushed("\nPlant5\n");
         framed(6, 1, -1);
         group(7);
-        say("\nPlant7\n");
+        printFlushed("\nPlant7\n");
         group(8);
         group(9);
-        say("\nPlant9\n");
+        printFlushed("\nPlant9\n");
         move(0, -1.3L);
         group(10);
         move(0, 1.3L);
@@ -228,7 +223,7 @@ void sdvListener::garden()
     prologue.fogStart = 10;
     prologue.fogEnd = 3000;
     kitPrologue(prologue);
-    say("\nWall created!\n");
+    printFlushed("\nWall created!\n");
 
     Planting(*this, false).run();
 
@@ -265,8 +260,8 @@ void sdvListener::gardenOrig()
     WorldPrologue prologue = gardenPrologue();
     prologue.fog = false;
     kitPrologue(prologue);
-    say("\nThe garden grows!\n");
-    say("\nWall created!\n");
+    printFlushed("\nThe garden grows!\n");
+    printFlushed("\nWall created!\n");
 
     Planting(*this, true).run();
 }

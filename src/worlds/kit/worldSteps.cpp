@@ -7,6 +7,7 @@
 #include "agents/VrnStateMachine.h"
 #include "agents/states/sdvStateFromZeroMovePromo.h"
 #include "geometry/hyperbolic.h"
+#include "geometry/printFlushed.h"
 #include "geometry/sdvMainGlobals.h"
 #include "geometry/sdvWorldTrs.h"
 #include "shapes/kinds/sdvExternal.h"
@@ -14,10 +15,10 @@
 #include "shapes/sdvExtrude.h"
 #include "shapes/sdvMeshManager.h"
 #include "worlds/kit/particleTemplates.h"
+#include "worlds/kit/skyBox.h"
 
 #include <OgreCamera.h>
 #include <OgreLogManager.h>
-#include <OgreMaterialManager.h>
 #include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
 #include <OgreRoot.h>
@@ -29,16 +30,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-
-namespace {
-
-void printFlushed(const char* line)
-{
-    std::fputs(line, stdout);
-    std::fflush(stdout);
-}
-
-} // namespace
 
 void sdvListener::kitPrologue(const WorldPrologue& p)
 {
@@ -103,17 +94,8 @@ void sdvListener::kitHomeCamera(const sdvPose* pose)
 
 void sdvListener::kitSkyBox(const std::string& material, float distance)
 {
-    if (material.empty())
-        return;
-    // A missing material makes the engine throw here: say so and go on.
-    if (!Ogre::MaterialManager::getSingleton().resourceExists(
-            material, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME)) {
-        std::printf("world prologue: no sky-box material \"%s\": the sky is left as it was\n", material.c_str());
-        std::fflush(stdout);
-        return;
-    }
-    sceneManager->setSkyBox(true, material, distance, true, Ogre::Quaternion::IDENTITY,
-                            Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+    if (!material.empty())
+        kit::skyBox(sceneManager, material, distance, "world prologue");
 }
 
 void sdvListener::kitRain(const WorldPrologue& p)
