@@ -104,6 +104,13 @@ bool sdvListener::introGate(bool& pending, int menu)
     return worldMenu != 0;
 }
 
+void sdvListener::endTimedMove()
+{
+    timedMoveLeft = 0;
+    timedMoveActive = false;
+    scriptWait = 0;
+}
+
 void sdvListener::scriptMode()
 {
     if (!scripter) {
@@ -113,16 +120,19 @@ void sdvListener::scriptMode()
     if (scriptWait != 0) {
         if (timedMoveActive) {
             timedMoveLeft -= frameTime;
-            float step = frameTime;
+            double step = frameTime;
             if (timedMoveLeft < 0) {
                 step = frameTime + timedMoveLeft;
-                timedMoveLeft = 0;
-                timedMoveActive = false;
-                scriptWait = 0;
+                endTimedMove();
             }
             const long double s = step;
-            meshManager->moveAll(PlimoVector4(timedMoveVelocity.x * s, timedMoveVelocity.y * s, timedMoveVelocity.z * s),
-                                 true);
+            const PlimoVector4 move(timedMoveVelocity.x * s, timedMoveVelocity.y * s, timedMoveVelocity.z * s);
+            // A step the world cannot carry ends the move: the steps after it
+            // would be as long.
+            if (scriptMoveAllowed(move))
+                meshManager->moveAll(move, true);
+            else
+                endTimedMove();
         } else if (scriptWait > 0) {
             scriptWait -= frameTime;
             if (scriptWait <= 0) {
@@ -154,7 +164,7 @@ void sdvListener::scriptMode()
         scriptWait = 2;
         break;
     case 12: {
-        if (currentAction.value != 0 && scriptMoveAllowed(move)) {
+        if (currentAction.value != 0) { // each step is guarded as it is made
             const long double seconds = currentAction.value;
             timedMoveVelocity = PlimoVector4(move.x / seconds, move.y / seconds, move.z / seconds);
             timedMoveActive = true;

@@ -9,14 +9,14 @@ long double scriptMoveKleinRadius(const PlimoVector4& v)
 {
     if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
         return 1;
-    // Moves along the three axes one after another: the distances compose as
-    // cosh d = cosh a cosh b cosh c, and the Klein radius is tanh d.
-    const long double lambda = cLambda();
-    const long double c = coshl(v.x / lambda) * coshl(v.y / lambda) * coshl(v.z / lambda);
-    if (!std::isfinite(c))
+    // The registry's own conversion and its own length: the square of the
+    // computed length is what the boost takes the root of 1 - q from.
+    const PlimoVector4 s = eVector2SdvVector(v);
+    const long double sum = s.x * s.x + s.y * s.y + s.z * s.z;
+    const long double r = sqrtl(sum);
+    if (!(sum < 1) || !(r * r < 1))
         return 1;
-    const long double r = sqrtl(1 - 1 / (c * c));
-    return r < 1 ? r : 1;
+    return r;
 }
 
 bool scriptMoveAllowed(const PlimoVector4& v)

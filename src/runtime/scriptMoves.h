@@ -1,13 +1,14 @@
 #pragma once
-// The guard of the scripts' world moves: a move by a vector of world units
-// is made axis by axis, and one that would carry the origin to the rim of
-// the Klein ball (or that is not finite) would leave the view matrices
-// without meaning.
+// The guard of the scripts' world moves. The registry carries a move by a
+// vector of world units as one boost to its per-axis conversion (each
+// component its own Klein radius); a move whose converted point is not
+// strictly inside the Klein ball (or that is not finite) would leave the view
+// matrices without meaning, and so would every shape seen through them.
 
 #include "geometry/PlimoVector4.h"
 
-// The Klein radius the origin reaches after the axis moves of v; 1 when it
-// rounds to the rim or v is not finite.
+// The Klein radius of the point the registry boosts the origin to for the
+// move v; 1 when it lies on or beyond the rim or v is not finite.
 long double scriptMoveKleinRadius(const PlimoVector4& v);
 
 // True when the move may be made; otherwise a line says why not.

@@ -181,6 +181,8 @@ public:
 
     // --- interaction scripts (scriptInterpreter.cpp, worldKeyWords.cpp) ---
     void run_script();
+    // A timed move ends: no time left, and the next action starts next frame.
+    void endTimedMove();
     // A script of the bundle's scripts folder.
     static std::string scriptInBundle(const std::string& name);
     // Script code 90: build the world its text names.
@@ -408,12 +410,12 @@ public:
     std::string scriptPath;
     ZelScripter* scripter = nullptr; // made by the first script; owned
     _ZelScriptAction currentAction;
-    float scriptWait = 0;
+    double scriptWait = 0; // script time is counted in double: any long wait or move runs out
     bool scriptRunning = false;
     float frameTime = 0;
     bool timedMoveActive = false;
     PlimoVector4 timedMoveVelocity;
-    float timedMoveLeft = 0;
+    double timedMoveLeft = 0;
     float interactCooldown = 0;
     sdvPose presetPoseA{Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_X};
     sdvPose presetPoseB{Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_X};

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <map>
 #include <numeric>
 
@@ -33,14 +35,9 @@ std::size_t countCustomMeshes()
     return n;
 }
 
-class PortalsTest : public ListenerTest {
+// Scripts run step by step through the interpreter.
+class ScriptTest : public ListenerTest {
 protected:
-    void SetUp() override
-    {
-        listener->buildsStartWorld = false;
-        listener->realHooks = true;
-        reachWorld();
-    }
     // Loads the script text and enters script mode, as run_script does.
     void runScript(const std::string& text)
     {
@@ -66,6 +63,16 @@ protected:
     static std::size_t customMeshes()
     {
         return countCustomMeshes();
+    }
+};
+
+class PortalsTest : public ScriptTest {
+protected:
+    void SetUp() override
+    {
+        listener->buildsStartWorld = false;
+        listener->realHooks = true;
+        reachWorld();
     }
 };
 
@@ -99,6 +106,58 @@ TEST_F(PortalsTest, ATimedMoveEndsWithExactlyItsWholeMove)
     EXPECT_FALSE(listener->timedMoveActive);
 }
 
+struct LongMove {
+    const char* name;
+    const char* line;
+    double seconds;
+};
+void PrintTo(const LongMove& c, std::ostream* os) { *os << c.name; }
+
+class LongTimedMove : public PortalsTest, public ::testing::WithParamInterface<LongMove> {};
+
+// Every 0.02 s frame lowers the time left, however long the move; the move
+// runs out with exactly its whole move made, and a script started meanwhile
+// runs once it has. The long middle is crossed with long frames.
+TEST_P(LongTimedMove, RunsOutAndTheNextScriptRuns)
+{
+    const LongMove& c = GetParam();
+    registry().delTrs();
+    runScript(c.line);
+    step(0.02f); // starts the move
+    ASSERT_TRUE(listener->timedMoveActive);
+    const std::string later = ::testing::TempDir() + "/later_script.txt";
+    {
+        std::ofstream file(later);
+        file << "0014 x\n";
+    }
+    listener->scriptPath = later;
+    listener->run_script(); // waits behind the move
+    ASSERT_TRUE(listener->scriptRunning);
+
+    const int shortFrames = 40;
+    for (int i = 0; i < shortFrames && listener->timedMoveActive; ++i)
+        step(0.02f);
+    EXPECT_NEAR(listener->timedMoveLeft, c.seconds - shortFrames * static_cast<double>(0.02f), 1e-9 * c.seconds);
+    EXPECT_EQ(listener->currentAction.code, 12) << "the later script waits";
+    int longFrames = 0;
+    while (listener->timedMoveActive && longFrames < 200) {
+        step(static_cast<float>(c.seconds / 100));
+        ++longFrames;
+    }
+    EXPECT_FALSE(listener->timedMoveActive);
+    EXPECT_EQ(listener->scriptWait, 0);
+    EXPECT_NEAR(static_cast<double>(recordedX()), static_cast<double>(wexmu::getmu()), 1e-9);
+    step(0.02f);
+    EXPECT_EQ(listener->currentAction.code, 14) << "the later script's first action";
+}
+
+INSTANTIATE_TEST_SUITE_P(Portals, LongTimedMove,
+                         ::testing::Values(LongMove{"OneSecond", "0012 1 1:0:0\n", 1},
+                                           LongMove{"SixHundredThousandSeconds", "0012 600000 1:0:0\n", 600000},
+                                           LongMove{"AMillionSeconds", "0012 1000000 1:00\n", 1000000},
+                                           LongMove{"TenMillionSeconds", "0012 10000000 1:0:0\n", 1e7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PortalsTest, TheWaitLastsTwoSecondsWhateverItsValue)
 {
     runScript("0011 9 0:0:0\n0014 x\n");
@@ -117,8 +176,10 @@ TEST_F(PortalsTest, MovesReachingTheRimAreRefusedAndTimedMovesOfValue0DoNothing)
     const std::size_t before = registry().recordedMoves;
     runScript("0010 1e200:0:0\n0012 3 1e200:0:0\n0012 0 1:0:0\n");
     step(0.02f);
-    step(0.02f);
+    step(0.02f); // the timed move starts
+    step(0.02f); // and its first step is refused, which ends it
     EXPECT_EQ(listener->scriptWait, 0);
+    EXPECT_FALSE(listener->timedMoveActive);
     step(0.02f);
     EXPECT_EQ(listener->scriptWait, 0);
     EXPECT_FALSE(listener->timedMoveActive);
@@ -190,7 +251,7 @@ TEST_F(PortalsTest, TheIntroIsDismissedByTheNextInteractionOnly)
     EXPECT_FALSE(listener->introGate(listener->introPending.garden, 3));
 }
 
-class StartWorldPortalsTest : public ListenerTest {
+class StartWorldPortalsTest : public ScriptTest {
 protected:
     void SetUp() override
     {
@@ -253,6 +314,73 @@ TEST_F(StartWorldPortalsTest, SandboxAddsASecondDrawnCopyUnderFreeEngineNames)
     // And the whole of it tears down.
     listener->intelligentDestroyAll();
     EXPECT_TRUE(meshManager->shapes.empty());
+}
+
+
+
+bool finite(const sdvMatrix4& m)
+{
+    for (long double e : m.m)
+        if (!std::isfinite(e))
+            return false;
+    return true;
+}
+
+struct MoveCase {
+    const char* line;
+    long double mu; // 0: the start world's own
+    bool carried;
+};
+
+// Moves on both sides of the rim: the registry boosts to the per-axis
+// conversion of the move, which must stay inside the Klein ball.
+const MoveCase kMoves[] = {
+    {"0010 14:0:14", 0, true},
+    {"0010 15:0:15", 0, true}, // 2 tanh(3.6 atanh 0.24)^2 = 0.99965
+    {"0010 15.1:0:15.1", 0, false},
+    {"0010 16:0:16", 0, false},
+    {"0010 -16:0:0", 0, true},
+    {"0010 0:0:-150", 0, true},
+    {"0010 400:0:0", 0, false}, // one axis that rounds to the rim
+    {"0012 0.04 16:0:16", 0, true},   // two steps of half of it
+    {"0012 0.021 17:0:17", 0, false}, // its first step is most of it
+    {"0010 -5:0:3", 0.5L, false},
+    {"0010 -4:0:2", 0.5L, true},
+    {"0010 4:0:4", 0.5L, false},
+    {"0010 3:0:3", 0.5L, true},
+    {"0012 0.021 -5:0:3", 0.5L, false},
+    {"0012 0.06 -5:0:3", 0.5L, true},
+};
+
+
+TEST_F(StartWorldPortalsTest, TheRegistryCarriesEveryMoveItAcceptsAndRefusesTheRest)
+{
+    const long double startMu = wexmu::getmu();
+    ASSERT_EQ(startMu, static_cast<long double>(0.24));
+    for (const MoveCase& c : kMoves) {
+        SCOPED_TRACE(c.line);
+        wexmu::setmu(c.mu != 0 ? c.mu : startMu);
+        registry().delTrs();
+        registry().indentitySet();
+        const std::size_t before = registry().recordedMoves;
+        testing::internal::CaptureStdout();
+        runScript(std::string(c.line) + "\n");
+        step(0.02f);
+        for (int i = 0; i < 10 && listener->scriptWait != 0; ++i)
+            step(0.02f);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find("refused: it reaches the rim of the world") == std::string::npos, c.carried) << out;
+        EXPECT_EQ(registry().recordedMoves > before, c.carried);
+        EXPECT_FALSE(listener->timedMoveActive);
+        ASSERT_TRUE(finite(registry().viewMatrix));
+        ASSERT_TRUE(finite(registry().viewInverse));
+        frame(0.02f);
+        ASSERT_TRUE(finite(registry().viewMatrix));
+        for (sdvShape* shape : meshManager->shapes)
+            for (const Ogre::Vector4& p : shape->renderPositions)
+                ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << shape->name;
+    }
+    wexmu::setmu(0.5L);
 }
 
 } // namespace
