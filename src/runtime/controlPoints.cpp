@@ -4,6 +4,10 @@
 // by the snapshot taken when the marker was registered, the world is turned
 // so that the viewer keeps its heading relative to the marker, and a move
 // along the line of sight is left for the frame loop to apply.
+//
+// A snapshot carries the viewer to its marker at the mu it was taken at, so a
+// control point is only taken while that mu is in force: a world added on top
+// with another mu leaves the markers below it alone.
 
 #include "runtime/sdvListener.h"
 
@@ -21,12 +25,15 @@
 void sdvListener::checkPtoControl()
 {
     const std::vector<sdvShape*>& markers = meshManager->controlShapes;
-    const float range = static_cast<float>(15 * wexmu::getmu());
+    const long double mu = wexmu::getmu();
+    const float range = static_cast<float>(15 * mu);
     for (std::size_t i = 0; i < markers.size(); ++i) {
         if (static_cast<int>(i) == meshManager->activeControl)
             continue;
         // A marker without its snapshot or without an edge cannot re-anchor.
         if (!markers[i] || i >= meshManager->viewSnapshots.size() || markers[i]->renderPositions.size() < 2)
+            continue;
+        if (i >= meshManager->snapshotMus.size() || meshManager->snapshotMus[i] != mu)
             continue;
         const Ogre::Vector4 p0 = markers[i]->renderPositions[0];
         const Ogre::Vector4 p1 = markers[i]->renderPositions[1];

@@ -231,6 +231,7 @@ void sdvMeshManager::addPtoControlMat(sdvMatrix4 view, sdvMatrix4 viewInverse)
 {
     viewSnapshots.push_back(view);
     viewInverseSnapshots.push_back(viewInverse);
+    snapshotMus.push_back(wexmu::getmu());
 }
 
 void sdvMeshManager::delPtoControlAll()
@@ -238,4 +239,5 @@ void sdvMeshManager::delPtoControlAll()
     controlShapes.clear();
     viewSnapshots.clear();
     viewInverseSnapshots.clear();
+    snapshotMus.clear();
 }

@@ -3,7 +3,7 @@
 // origin: steps and turns move the whole world around it, are recorded in the
 // world-transform registry, and every frame each shape is recomputed from its
 // rest vertices with the accumulated matrix of its kind. Also keeps the control
-// points with their matrix snapshots.
+// points with their matrix snapshots and the mu each snapshot was taken at.
 //
 // Shapes are created with new by the world builders; the manager keeps them
 // but never deletes them: destroyAll only removes their engine objects.
@@ -33,6 +33,7 @@ public:
     std::vector<sdvShape*> controlShapes;        // marker of each control point
     std::vector<sdvMatrix4> viewSnapshots;       // view matrix of each control point
     std::vector<sdvMatrix4> viewInverseSnapshots;
+    std::vector<long double> snapshotMus;        // mu in force when each snapshot was stored
     int activeControl = -1;                      // owned by the frame listener
     Ogre::SceneNode* node;                       // carries every shape, not owned
     Ogre::Quaternion savedOrientation;

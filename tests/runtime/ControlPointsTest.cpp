@@ -164,3 +164,15 @@ TEST_F(ControlPointTest, MarkersWithoutASnapshotOrAnEdgeAreSkipped)
     check();
     EXPECT_EQ(meshManager->activeControl, -1);
 }
+
+TEST_F(ControlPointTest, AControlPointIsTakenOnlyAtTheMuOfItsSnapshot)
+{
+    const long double made = wexmu::getmu();
+    marker({1, 0, 0, 1});
+    wexmu::setmu(0.7L); // a world added on top with a larger mu
+    EXPECT_EQ(check(), "");
+    EXPECT_EQ(meshManager->activeControl, -1);
+    wexmu::setmu(made);
+    EXPECT_NE(check().find("\nPTO CONTROL ACTIVE0\n"), std::string::npos);
+    EXPECT_EQ(meshManager->activeControl, 0);
+}
