@@ -37,13 +37,13 @@ struct SmallWorld {
 };
 
 // Tolven's tables stand beside the view. Tessels comes last: at its mu of
-// 0.7 every control point of the start world lies within reach of the
-// viewer, so the view is re-anchored to the markers in turn and the statues
-// at the world's origin show only now and then.
+// 0.7 every control point of the start world would lie within reach of the
+// viewer, but they were made at the start world's mu and stay out of play,
+// so its statues at the world's origin stand in the view.
 const SmallWorld kWorlds[] = {{"RYLEH", "/meshes/rylehtower0102.ASE", true},
                               {"TOLVEN", "tolven()", false},
                               {"URANIA", "urania6", true},
-                              {"TESSELS", "/meshes/cutichico.ase", false}};
+                              {"TESSELS", "/meshes/cutichico.ase", true}};
 
 class PlacedWorldsInWindow : public ProgramInWindow {
 protected:
