@@ -305,6 +305,8 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         {"ListIsAFolder.app", "/", 1, "the resource list " + artefactDir() + "/ListIsAFolder.app/Contents/MacOS/resources.cfg is a folder"},
         {"StrayEntry.app", "FileSystem=mediaCustom\n" + good, 0,
          "the entry \"FileSystem=mediaCustom\" stands before any [section]"},
+        {"EmptyHeader.app", good + "[]\nFileSystem=mediaCustom\n", 0,
+         "resources.cfg: the section header \"[]\" names no resource group: the entries under it are ignored\n"},
     };
     for (const auto& c : cases) {
         const std::string bundle = bundleWithResourceList(c.bundle, c.list);
@@ -340,5 +342,6 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         EXPECT_EQ(status, c.status) << c.bundle;
         const std::string err = readFile(options.stderrPath);
         EXPECT_NE(err.find(c.onStderr), std::string::npos) << c.bundle << ": " << err;
+        EXPECT_EQ(err.find(c.onStderr, err.find(c.onStderr) + 1), std::string::npos) << c.bundle << ": " << err;
     }
 }
