@@ -14,6 +14,7 @@
 #include <Overlay/OgreOverlayManager.h>
 
 #include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -134,7 +135,9 @@ void sdvListener::scriptMode()
         return;
     }
     currentAction = scripter->nextAction();
-    std::printf("%d  %f\n", currentAction.code, static_cast<double>(currentAction.value));
+    std::ostringstream taken;
+    taken << currentAction.code << "  " << currentAction.value;
+    std::printf("%s\n", taken.str().c_str());
     std::fflush(stdout);
     const long double mu = wexmu::getmu();
     const PlimoVector4& p = currentAction.position;
