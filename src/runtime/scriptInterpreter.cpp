@@ -92,14 +92,16 @@ bool sdvListener::introGate(bool& pending, int menu)
         scriptWait = 0;
         timedMoveActive = false;
         scriptRunning = false;
+        pending = false;
         if (Ogre::Overlay* intro = introOverlay()) {
             intro->show();
+            worldMenu = menu;
         } else {
+            // An intro that never showed cannot be dismissed: it stays
+            // closed and the next key word builds.
             std::printf("\nno overlay \"Zel/DialogOverlay\": the intro is not shown\n");
             std::fflush(stdout);
         }
-        worldMenu = menu;
-        pending = false;
         return true;
     }
     return worldMenu != 0;
