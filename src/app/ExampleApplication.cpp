@@ -4,6 +4,7 @@
 #include "app/pluginList.h"
 #include "geometry/printFlushed.h"
 #include "platform/plimoMacBundlePath.h"
+#include "platform/xDisplay.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
 #include <OgreLogManager.h>
@@ -84,6 +85,13 @@ bool ExampleApplication::setup() { return setupPhase(kMainPhase); }
 
 bool ExampleApplication::setupPhase(int phase)
 {
+    // The render system's plugin opens the display as it is loaded and
+    // would end the run with the engine's own words: it is tried first.
+    if (const std::string reason = unopenableDisplayReason(); !reason.empty()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "KleinWalk: %s\n", reason.c_str());
+        return false;
+    }
     createRoot();
     setupResources();
     const bool configured = configurePlimo(phase);

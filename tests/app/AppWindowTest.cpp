@@ -222,34 +222,66 @@ std::string bundleWithPlugins(const std::string& name, const char* plugins)
     return bundle;
 }
 
+// A display number no X server of this machine holds: neither its lock file
+// nor its socket exists.
+std::string absentDisplay()
+{
+    for (int n = 4000; n < 5000; ++n) {
+        struct stat info {};
+        const std::string number = std::to_string(n);
+        if (stat(("/tmp/.X" + number + "-lock").c_str(), &info) != 0 &&
+            stat(("/tmp/.X11-unix/X" + number).c_str(), &info) != 0)
+            return ":" + number;
+    }
+    return ":4999";
+}
+
 TEST(ProgramWindow, FailuresEndWithStatusOneAndAMessage)
 {
     XvfbSession x(800, 600);
     ASSERT_TRUE(x.ok());
+    enum class Display { Xvfb, Empty, Unset, Absent };
+    const std::string absent = absentDisplay();
     const struct {
         const char* bundle;
         const char* plugins;
-        bool display;
-        std::vector<std::string> onStderr;
+        Display display;
+        std::vector<std::string> onStderr; // with a display of no use, the one line on it
     } cases[] = {
-        {"NoDisplay.app", "Plugin=RenderSystem_GL\n", false, {"An exception has occured: ", "X display"}},
-        {"NoRenderer.app", "Plugin=Codec_STBI\n", true, {"no usable render system", "OpenGL Rendering Subsystem"}},
-        {"NoPluginList.app", nullptr, true, {"KleinWalk: the plugin list ", "NoPluginList.app/Contents/MacOS/plugins.cfg does not exist"}},
-        {"PluginListFolder.app", "/", true, {"KleinWalk: the plugin list ", "plugins.cfg is a folder, not a file"}},
+        {"NoDisplay.app", "Plugin=RenderSystem_GL\n", Display::Empty,
+         {"KleinWalk: no X display to show a window on: DISPLAY is empty\n"}},
+        {"DisplayUnset.app", "Plugin=RenderSystem_GL\n", Display::Unset,
+         {"KleinWalk: no X display to show a window on: DISPLAY is not set\n"}},
+        {"DisplayAbsent.app", "Plugin=RenderSystem_GL\n", Display::Absent,
+         {"KleinWalk: cannot open the X display \"" + absent + "\" to show a window on\n"}},
+        {"NoRenderer.app", "Plugin=Codec_STBI\n", Display::Xvfb,
+         {"no usable render system", "OpenGL Rendering Subsystem"}},
+        {"NoPluginList.app", nullptr, Display::Xvfb,
+         {"KleinWalk: the plugin list ", "NoPluginList.app/Contents/MacOS/plugins.cfg does not exist"}},
+        {"PluginListFolder.app", "/", Display::Xvfb,
+         {"KleinWalk: the plugin list ", "plugins.cfg is a folder, not a file"}},
     };
     for (const auto& c : cases) {
         const std::string bundle = bundleWithPlugins(c.bundle, c.plugins);
         Process::Options options;
         options.workingDir = bundle + "/Contents/MacOS";
         options.env = programEnvironment(x);
-        if (!c.display)
+        if (c.display == Display::Empty)
             options.env["DISPLAY"] = "";
+        else if (c.display == Display::Absent)
+            options.env["DISPLAY"] = absent;
         options.env["KLEINWALK_BUNDLE"] = bundle;
         options.stdoutPath = artefactDir() + "/" + c.bundle + ".out";
         options.stderrPath = artefactDir() + "/" + c.bundle + ".err";
-        Process program({kProgram}, options);
+        std::vector<std::string> argv = {kProgram};
+        if (c.display == Display::Unset)
+            argv = {"/usr/bin/env", "-u", "DISPLAY", kProgram};
+        Process program(argv, options);
         EXPECT_EQ(program.wait(std::chrono::seconds(60)), 1) << c.bundle;
         const std::string err = readFile(options.stderrPath);
+        if (c.display != Display::Xvfb) {
+            EXPECT_EQ(err, c.onStderr.front()) << c.bundle;
+        }
         for (const auto& text : c.onStderr)
             EXPECT_NE(err.find(text), std::string::npos) << c.bundle << ": " << err;
         // Nothing past the render-system choice ran.
@@ -345,3 +377,4 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         EXPECT_EQ(err.find(c.onStderr, err.find(c.onStderr) + 1), std::string::npos) << c.bundle << ": " << err;
     }
 }
+
