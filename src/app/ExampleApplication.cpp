@@ -3,6 +3,7 @@
 #include "app/frameLoop.h"
 #include "app/pluginList.h"
 #include "geometry/printFlushed.h"
+#include "platform/bundleFiles.h"
 #include "platform/plimoMacBundlePath.h"
 #include "platform/xDisplay.h"
 
@@ -48,7 +49,12 @@ ExampleApplication::ExampleApplication()
     // The log is made here, before the first root, so that the second root
     // appends to it instead of starting it anew.
     mLogManager = new Ogre::LogManager();
-    mLogManager->createLog(mResourcePath + "Ogre.log", true, false, false);
+    const std::string logPath = mResourcePath + "Ogre.log";
+    mLogManager->createLog(logPath, true, false, false);
+    // The engine goes on without its file when it cannot make it (a
+    // read-only bundle): the user is told once.
+    if (const std::string reason = unwritableFileReason(logPath, "the engine log"); !reason.empty())
+        std::fprintf(stderr, "KleinWalk: %s: the run goes on without it\n", reason.c_str());
 }
 
 ExampleApplication::~ExampleApplication()

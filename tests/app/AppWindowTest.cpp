@@ -378,3 +378,41 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
     }
 }
 
+// A bundle that cannot take the engine's log: the folder is read-only, and
+// since that does not stop the superuser, the log's place is taken by a
+// folder as well. The run says so once and goes on into the world.
+TEST(ProgramWindow, ABundleThatCannotTakeTheLogSaysSoAndRunsOn)
+{
+    XvfbSession x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    const std::string name = "ReadOnly.app";
+    const std::string macos = artefactDir() + "/" + name + "/Contents/MacOS";
+    chmod(macos.c_str(), 0755); // left read-only by an earlier run
+    const std::string bundle = bundleWithResourceList(name, readFile(kMacOS + "/resources.cfg"));
+    mkdir((macos + "/Ogre.log").c_str(), 0755);
+    ASSERT_EQ(chmod(macos.c_str(), 0555), 0);
+
+    Process::Options options;
+    options.workingDir = macos;
+    options.env = programEnvironment(x);
+    options.env["KLEINWALK_BUNDLE"] = bundle;
+    options.stdoutPath = artefactDir() + "/" + name + ".out";
+    options.stderrPath = artefactDir() + "/" + name + ".err";
+    Process program({kProgram}, options);
+    ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 60000)) << readFile(options.stderrPath);
+    shotShowing(x, artefactDir() + "/" + name + "-menu.png", kGrey[0], kGrey[1], kGrey[2], 0.02);
+    bool taken = false;
+    for (int i = 0; i < 8 && !taken; ++i) {
+        ASSERT_TRUE(pressKey(x, "Return"));
+        taken = waitForText(options.stdoutPath, "FOVY->", 10000);
+    }
+    ASSERT_TRUE(waitForText(options.stdoutPath, "\nINDIALOG\nREAD\nSHOWN", 120000));
+    int status = -1;
+    ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
+    EXPECT_EQ(status, 0);
+    chmod(macos.c_str(), 0755);
+
+    EXPECT_EQ(readFile(options.stderrPath), "KleinWalk: the engine log " + macos +
+                                                "/Ogre.log cannot be written (Is a directory): the run goes on "
+                                                "without it\n");
+}
