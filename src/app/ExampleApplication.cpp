@@ -3,7 +3,9 @@
 #include "app/frameLoop.h"
 #include "app/pluginList.h"
 #include "geometry/printFlushed.h"
+#include "platform/bundleFiles.h"
 #include "platform/plimoMacBundlePath.h"
+#include "platform/xDisplay.h"
 
 #include <Bites/OgreWindowEventUtilities.h>
 #include <OgreLogManager.h>
@@ -47,7 +49,12 @@ ExampleApplication::ExampleApplication()
     // The log is made here, before the first root, so that the second root
     // appends to it instead of starting it anew.
     mLogManager = new Ogre::LogManager();
-    mLogManager->createLog(mResourcePath + "Ogre.log", true, false, false);
+    const std::string logPath = mResourcePath + "Ogre.log";
+    mLogManager->createLog(logPath, true, false, false);
+    // The engine goes on without its file when it cannot make it (a
+    // read-only bundle): the user is told once.
+    if (const std::string reason = unwritableFileReason(logPath, "the engine log"); !reason.empty())
+        std::fprintf(stderr, "KleinWalk: %s: the run goes on without it\n", reason.c_str());
 }
 
 ExampleApplication::~ExampleApplication()
@@ -84,6 +91,13 @@ bool ExampleApplication::setup() { return setupPhase(kMainPhase); }
 
 bool ExampleApplication::setupPhase(int phase)
 {
+    // The render system's plugin opens the display as it is loaded and
+    // would end the run with the engine's own words: it is tried first.
+    if (const std::string reason = unopenableDisplayReason(); !reason.empty()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "KleinWalk: %s\n", reason.c_str());
+        return false;
+    }
     createRoot();
     setupResources();
     const bool configured = configurePlimo(phase);

@@ -1,7 +1,11 @@
 #include "platform/bundleFiles.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 PathKind pathKind(const std::string& path)
 {
@@ -31,6 +35,17 @@ std::string unreadableFileReason(const std::string& path, const std::string& wha
     if (!std::ifstream(path))
         return named + " cannot be opened for reading";
     return {};
+}
+
+std::string unwritableFileReason(const std::string& path, const std::string& what)
+{
+    // As the engine opens its log: made when missing.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    return what + " " + path + " cannot be written (" + std::strerror(errno) + ")";
 }
 
 void requireReadableFile(const std::string& path, const std::string& what)

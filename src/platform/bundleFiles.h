@@ -22,5 +22,10 @@ PathKind pathKind(const std::string& path);
 // a sentence naming it as "<what> <path>" and what is wrong with it.
 std::string unreadableFileReason(const std::string& path, const std::string& what);
 
+// Empty when the file at path can be opened for appending (made when
+// missing); otherwise a sentence naming it as "<what> <path>" and why it
+// cannot.
+std::string unwritableFileReason(const std::string& path, const std::string& what);
+
 // Throws BundleError with that sentence when the file cannot be read.
 void requireReadableFile(const std::string& path, const std::string& what);

@@ -19,14 +19,17 @@ std::string dialogCaption(const std::string& text)
 
 bool readDialogFile(const std::string& path, std::string& contents)
 {
-    std::FILE* file = std::fopen(path.c_str(), "r");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
-    // Pieces of at most 1999 characters, a line at a time.
+    // Read as bytes: a NUL byte is dropped and the rest of its line kept.
     char piece[2000];
     contents.clear();
-    while (std::fgets(piece, sizeof piece, file))
-        contents += piece;
+    std::size_t got;
+    while ((got = std::fread(piece, 1, sizeof piece, file)) > 0)
+        for (std::size_t i = 0; i < got; ++i)
+            if (piece[i] != '\0')
+                contents += piece[i];
     std::fclose(file);
     return true;
 }

@@ -14,7 +14,8 @@ inline constexpr std::size_t kDialogTextLimit = 2999;
 // first kDialogTextLimit characters of the text are looked at.
 std::string dialogCaption(const std::string& text);
 
-// The whole content of a text file, or nothing when it cannot be read.
+// The whole content of a text file, NUL bytes left out, or nothing when it
+// cannot be read.
 bool readDialogFile(const std::string& path, std::string& contents);
 
 // Whether the edge from a to b (render positions) crosses the viewer's line

@@ -26,8 +26,9 @@ void sdvListener::setupSdvResources()
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
-    const std::vector<ResourceEntry> entries = resourceEntries(list, sectionOrder(text.str()));
-    for (const std::string& problem : resourceListProblems(entries))
+    const std::vector<std::string> order = sectionOrder(text.str());
+    const std::vector<ResourceEntry> entries = resourceEntries(list, order, entriesBeforeAnySection(text.str()));
+    for (const std::string& problem : resourceListProblems(entries, order))
         std::fprintf(stderr, "KleinWalk: %s: %s\n", path.c_str(), problem.c_str());
     if (const std::string missing = firstMissingLocation(entries, base); !missing.empty())
         throw BundleError(path + " names the location " + missing + ", which does not exist");

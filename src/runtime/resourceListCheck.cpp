@@ -3,10 +3,20 @@
 #include "platform/bundleFiles.h"
 
 #include <OgreConfigFile.h>
+#include <OgreDataStream.h>
 #include <OgreStringConverter.h>
 
 #include <algorithm>
 #include <sstream>
+
+namespace {
+
+bool isSectionHeader(const std::string& line)
+{
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']';
+}
+
+} // namespace
 
 std::vector<std::string> sectionOrder(const std::string& text)
 {
@@ -15,7 +25,7 @@ std::vector<std::string> sectionOrder(const std::string& text)
     std::string line;
     while (std::getline(lines, line)) {
         Ogre::StringUtil::trim(line);
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+        if (isSectionHeader(line)) {
             const std::string name = line.substr(1, line.size() - 2);
             if (std::find(order.begin(), order.end(), name) == order.end())
                 order.push_back(name);
@@ -24,32 +34,64 @@ std::vector<std::string> sectionOrder(const std::string& text)
     return order;
 }
 
-std::vector<ResourceEntry> resourceEntries(const Ogre::ConfigFile& list, const std::vector<std::string>& order)
+std::vector<ResourceEntry> entriesBeforeAnySection(const std::string& text)
 {
-    std::vector<ResourceEntry> entries;
+    std::istringstream lines(text);
+    std::string head, line;
+    while (std::getline(lines, line)) {
+        std::string trimmed = line;
+        Ogre::StringUtil::trim(trimmed);
+        if (isSectionHeader(trimmed))
+            break;
+        head += line + "\n";
+    }
+    Ogre::ConfigFile list;
+    Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(&head[0], head.size(), false, true));
+    list.load(stream, "\t:=", true);
+    std::vector<ResourceEntry> outside;
+    for (const auto& [name, settings] : list.getSettingsBySection())
+        for (const auto& [type, path] : settings)
+            outside.push_back({"", type, path, true});
+    return outside;
+}
+
+std::vector<ResourceEntry> resourceEntries(const Ogre::ConfigFile& list, const std::vector<std::string>& order,
+                                           const std::vector<ResourceEntry>& outside)
+{
     const auto& sections = list.getSettingsBySection();
-    std::vector<std::string> names{""};
-    names.insert(names.end(), order.begin(), order.end());
+    std::vector<ResourceEntry> entries = outside;
+    std::vector<std::string> names = order;
     for (const auto& [name, settings] : sections)
-        if (std::find(names.begin(), names.end(), name) == names.end())
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     for (const std::string& name : names) {
         const auto section = sections.find(name);
         if (section == sections.end())
             continue;
-        for (const auto& [type, path] : section->second)
-            entries.push_back({name, type, path});
+        std::vector<ResourceEntry> listedAlready = name.empty() ? outside : std::vector<ResourceEntry>{};
+        for (const auto& [type, path] : section->second) {
+            const auto same = std::find_if(listedAlready.begin(), listedAlready.end(), [&](const ResourceEntry& e) {
+                return e.type == type && e.path == path;
+            });
+            if (same != listedAlready.end())
+                listedAlready.erase(same);
+            else
+                entries.push_back({name, type, path});
+        }
     }
     return entries;
 }
 
-std::vector<std::string> resourceListProblems(const std::vector<ResourceEntry>& entries)
+std::vector<std::string> resourceListProblems(const std::vector<ResourceEntry>& entries,
+                                              const std::vector<std::string>& order)
 {
     std::vector<std::string> problems;
     for (const ResourceEntry& entry : entries)
-        if (entry.group.empty())
+        if (entry.beforeAnySection)
             problems.push_back("the entry \"" + entry.type + "=" + entry.path +
                                "\" stands before any [section] and names no resource group: it is ignored");
+    if (std::find(order.begin(), order.end(), "") != order.end())
+        problems.push_back("the section header \"[]\" names no resource group: the entries under it are ignored");
     return problems;
 }
 

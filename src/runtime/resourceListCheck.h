@@ -11,20 +11,30 @@ class ConfigFile;
 }
 
 struct ResourceEntry {
-    std::string group; // the section; empty for an entry before the first section
+    std::string group; // the section; empty before the first section and under "[]"
     std::string type;  // "FileSystem" or "Zip"
     std::string path;  // relative to Contents/MacOS
+    bool beforeAnySection = false;
 };
 
-// The section names in the order their headers appear in the text.
+// The section names in the order their headers appear in the text ("" for
+// an empty header "[]").
 std::vector<std::string> sectionOrder(const std::string& text);
 
-// The list's entries, section by section in the given order; entries outside
-// any section come first, with an empty group.
-std::vector<ResourceEntry> resourceEntries(const Ogre::ConfigFile& list, const std::vector<std::string>& order);
+// The entries that stand before the first section header of the text.
+std::vector<ResourceEntry> entriesBeforeAnySection(const std::string& text);
 
-// One sentence per entry that will be ignored (outside any section).
-std::vector<std::string> resourceListProblems(const std::vector<ResourceEntry>& entries);
+// The list's entries: those outside any section first, then section by
+// section in the given order. The engine's reader files the entries under
+// "[]" with those outside any section; the ones not among `outside` are
+// taken as standing under "[]", in its place in the order.
+std::vector<ResourceEntry> resourceEntries(const Ogre::ConfigFile& list, const std::vector<std::string>& order,
+                                           const std::vector<ResourceEntry>& outside);
+
+// One sentence per entry outside any section, and one for an empty section
+// header: what they hold is ignored.
+std::vector<std::string> resourceListProblems(const std::vector<ResourceEntry>& entries,
+                                              const std::vector<std::string>& order);
 
 // The full path of the first location of a section that does not exist
 // (a folder for "FileSystem", a file for "Zip"), or empty.

@@ -14,6 +14,7 @@
 #include <Overlay/OgreOverlayManager.h>
 
 #include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -91,14 +92,16 @@ bool sdvListener::introGate(bool& pending, int menu)
         scriptWait = 0;
         timedMoveActive = false;
         scriptRunning = false;
+        pending = false;
         if (Ogre::Overlay* intro = introOverlay()) {
             intro->show();
+            worldMenu = menu;
         } else {
+            // An intro that never showed cannot be dismissed: it stays
+            // closed and the next key word builds.
             std::printf("\nno overlay \"Zel/DialogOverlay\": the intro is not shown\n");
             std::fflush(stdout);
         }
-        worldMenu = menu;
-        pending = false;
         return true;
     }
     return worldMenu != 0;
@@ -144,7 +147,9 @@ void sdvListener::scriptMode()
         return;
     }
     currentAction = scripter->nextAction();
-    std::printf("%d  %f\n", currentAction.code, static_cast<double>(currentAction.value));
+    std::ostringstream taken;
+    taken << currentAction.code << "  " << currentAction.value;
+    std::printf("%s\n", taken.str().c_str());
     std::fflush(stdout);
     const long double mu = wexmu::getmu();
     const PlimoVector4& p = currentAction.position;

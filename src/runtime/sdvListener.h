@@ -189,7 +189,8 @@ public:
     void runWorldKeyWord(const std::string& text);
     // The intro of a world ("Zel/DialogOverlay"): a world builder's gate
     // shows it on the first visit (true: the builder returns); the next
-    // interaction or click dismisses it.
+    // interaction or click dismisses it. Without that overlay the first
+    // visit only prints a line and the intro stays closed.
     bool introGate(bool& pending, int menu);
     bool introShown() const;
     bool dismissIntro();

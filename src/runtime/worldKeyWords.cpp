@@ -10,17 +10,24 @@ struct KeyWord {
     const char* text;
     bool teardown;
     void (sdvListener::*builder)();
+    bool sdvListener::IntroFlags::*introCleared; // the first-visit flag cleared before the builder, or none
 };
 
 // In the order they are tried; the text must match whole (a trailing
 // carriage return matches nothing).
 const KeyWord kKeyWords[] = {
-    {"ASTRAY", true, &sdvListener::astray},   {"TESSELS", false, &sdvListener::tessels},
-    {"UGLY", true, &sdvListener::ugly},       {"SANDBOX", false, &sdvListener::trua},
-    {"URANIA", false, &sdvListener::urania},  {"TOLVEN", false, &sdvListener::tolven},
-    {"GARDEN", false, &sdvListener::garden}, {"DEADWORLD", false, &sdvListener::deadworld},
-    {"RYLEH", false, &sdvListener::ryleh},    {"OMBRA", true, &sdvListener::ombradistro},
-    {"TRUA", true, &sdvListener::trua},       {"ASSINTERIOR", false, &sdvListener::assinteriorKeyWord},
+    {"ASTRAY", true, &sdvListener::astray, nullptr},
+    {"TESSELS", false, &sdvListener::tessels, nullptr},
+    {"UGLY", true, &sdvListener::ugly, &sdvListener::IntroFlags::ugly}, // UGLY never shows the Ugly intro
+    {"SANDBOX", false, &sdvListener::trua, nullptr},
+    {"URANIA", false, &sdvListener::urania, nullptr},
+    {"TOLVEN", false, &sdvListener::tolven, nullptr},
+    {"GARDEN", false, &sdvListener::garden, nullptr},
+    {"DEADWORLD", false, &sdvListener::deadworld, nullptr},
+    {"RYLEH", false, &sdvListener::ryleh, nullptr},
+    {"OMBRA", true, &sdvListener::ombradistro, nullptr},
+    {"TRUA", true, &sdvListener::trua, nullptr},
+    {"ASSINTERIOR", false, &sdvListener::assinteriorKeyWord, nullptr},
 };
 
 } // namespace
@@ -32,6 +39,8 @@ void sdvListener::runWorldKeyWord(const std::string& text)
             continue;
         if (word.teardown)
             intelligentDestroyAll();
+        if (word.introCleared)
+            introPending.*word.introCleared = false;
         (this->*word.builder)();
         endLoader();
         return;

@@ -204,8 +204,13 @@ void StereoManager::getCustomProjectonMatrices(bool& enabled, Matrix4& left, Mat
 void StereoManager::updateCamera(Real delta)
 {
     stereo::moveCameraRelative(camera, Vector3(0, 0, -delta));
-    const Real aspect = camera->getAspectRatio();
-    camera->setFOVy(Radian(2.0f * std::atan(screenWidth / (focalLength * 2.0f * aspect))));
+    camera->setFOVy(Radian(fixedScreenFovY(screenWidth, focalLength)));
+}
+
+Real StereoManager::fixedScreenFovY(Real width, Real length) const
+{
+    const Real aspect = camera ? camera->getAspectRatio() : 1.0f;
+    return 2.0f * std::atan(width / (length * 2.0f * aspect));
 }
 
 bool StereoManager::rendersInto(const RenderTarget* target) const

@@ -145,6 +145,9 @@ protected:
     void initListeners(Viewport* leftViewport, Viewport* rightViewport);
     void shutdownListeners();
     void updateCamera(Real delta);
+    // The vertical field of view a fixed screen of this width gives at this
+    // focal length, with the camera's aspect ratio (1 before there is one).
+    Real fixedScreenFovY(Real width, Real length) const;
     void updateAllDependentRenderTargets(bool isLeftEye);
     void chooseDebugPlaneMaterial(bool isLeftEye);
     // Whether the manager renders an eye into this target (directly, or

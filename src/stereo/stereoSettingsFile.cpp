@@ -91,6 +91,12 @@ bool usableLength(Real value)
     return std::isfinite(value) && value > 0;
 }
 
+// A field of view the camera can show: neither closed (0) nor a half turn.
+bool openFieldOfView(Real fovY)
+{
+    return fovY > 0 && fovY < static_cast<Real>(Math::PI);
+}
+
 } // namespace
 
 void StereoManager::saveConfig(const String& fileName) const
@@ -136,29 +142,38 @@ StereoManager::StereoMode StereoManager::loadConfig(const String& fileName)
     const String focalText = file.getSetting("Focal length", kSection);
     const bool infinite = focalText == "inf";
     const Real focal = StringConverter::parseReal(focalText, 0);
-    const Real spacing = StringConverter::parseReal(file.getSetting("Eyes spacing", kSection), 0);
+    const String spacingText = file.getSetting("Eyes spacing", kSection);
+    const Real spacing = StringConverter::parseReal(spacingText, 0);
     const String widthText = file.getSetting("Screen width", kSection);
     const Real width = StringConverter::parseReal(widthText, 0);
     const bool inverse = StringConverter::parseBool(file.getSetting("Inverse stereo", kSection), false);
 
     // A focal length or screen width of zero, below or beyond any number
-    // would break the camera: the current value stays.
-    const bool focalUsable = infinite || usableLength(focal);
-    if (!focalUsable)
-        LogManager::getSingleton().logWarning("StereoManager: " + fileName + " has no usable \"Focal length\" ('" +
-                                              focalText + "'), keeping " +
-                                              StringConverter::toString(getFocalLength()));
+    // would break the camera, and so would an eye spacing beyond any number
+    // or a focal length that closes or opens the fixed screen's field of view
+    // all the way: the current value stays.
+    auto keeping = [&](const char* key, const String& text, Real current) {
+        LogManager::getSingleton().logWarning("StereoManager: " + fileName + " has no usable \"" + key + "\" ('" +
+                                              text + "'), keeping " + StringConverter::toString(current));
+    };
     const bool widthUsable = usableLength(width);
+    const Real widthInForce = widthUsable ? width : screenWidth;
+    const bool focalUsable = infinite || (usableLength(focal) && openFieldOfView(fixedScreenFovY(widthInForce, focal)));
+    if (!focalUsable)
+        keeping("Focal length", focalText, getFocalLength());
     if (!widthUsable)
-        LogManager::getSingleton().logWarning("StereoManager: " + fileName + " has no usable \"Screen width\" ('" +
-                                              widthText + "'), keeping " + StringConverter::toString(screenWidth));
+        keeping("Screen width", widthText, screenWidth);
+    const bool spacingUsable = std::isfinite(spacing);
+    if (!spacingUsable)
+        keeping("Eyes spacing", spacingText, eyesSpacing);
 
     fixFocalPlanePos(fixedScreen);
     if (infinite)
         focalLengthInfinite = true;
     else if (focalUsable)
         setFocalLength(focal);
-    setEyesSpacing(spacing);
+    if (spacingUsable)
+        setEyesSpacing(spacing);
     if (widthUsable)
         setScreenWidth(width);
     inverseStereo(inverse);

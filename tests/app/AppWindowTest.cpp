@@ -222,34 +222,66 @@ std::string bundleWithPlugins(const std::string& name, const char* plugins)
     return bundle;
 }
 
+// A display number no X server of this machine holds: neither its lock file
+// nor its socket exists.
+std::string absentDisplay()
+{
+    for (int n = 4000; n < 5000; ++n) {
+        struct stat info {};
+        const std::string number = std::to_string(n);
+        if (stat(("/tmp/.X" + number + "-lock").c_str(), &info) != 0 &&
+            stat(("/tmp/.X11-unix/X" + number).c_str(), &info) != 0)
+            return ":" + number;
+    }
+    return ":4999";
+}
+
 TEST(ProgramWindow, FailuresEndWithStatusOneAndAMessage)
 {
     XvfbSession x(800, 600);
     ASSERT_TRUE(x.ok());
+    enum class Display { Xvfb, Empty, Unset, Absent };
+    const std::string absent = absentDisplay();
     const struct {
         const char* bundle;
         const char* plugins;
-        bool display;
-        std::vector<std::string> onStderr;
+        Display display;
+        std::vector<std::string> onStderr; // with a display of no use, the one line on it
     } cases[] = {
-        {"NoDisplay.app", "Plugin=RenderSystem_GL\n", false, {"An exception has occured: ", "X display"}},
-        {"NoRenderer.app", "Plugin=Codec_STBI\n", true, {"no usable render system", "OpenGL Rendering Subsystem"}},
-        {"NoPluginList.app", nullptr, true, {"KleinWalk: the plugin list ", "NoPluginList.app/Contents/MacOS/plugins.cfg does not exist"}},
-        {"PluginListFolder.app", "/", true, {"KleinWalk: the plugin list ", "plugins.cfg is a folder, not a file"}},
+        {"NoDisplay.app", "Plugin=RenderSystem_GL\n", Display::Empty,
+         {"KleinWalk: no X display to show a window on: DISPLAY is empty\n"}},
+        {"DisplayUnset.app", "Plugin=RenderSystem_GL\n", Display::Unset,
+         {"KleinWalk: no X display to show a window on: DISPLAY is not set\n"}},
+        {"DisplayAbsent.app", "Plugin=RenderSystem_GL\n", Display::Absent,
+         {"KleinWalk: cannot open the X display \"" + absent + "\" to show a window on\n"}},
+        {"NoRenderer.app", "Plugin=Codec_STBI\n", Display::Xvfb,
+         {"no usable render system", "OpenGL Rendering Subsystem"}},
+        {"NoPluginList.app", nullptr, Display::Xvfb,
+         {"KleinWalk: the plugin list ", "NoPluginList.app/Contents/MacOS/plugins.cfg does not exist"}},
+        {"PluginListFolder.app", "/", Display::Xvfb,
+         {"KleinWalk: the plugin list ", "plugins.cfg is a folder, not a file"}},
     };
     for (const auto& c : cases) {
         const std::string bundle = bundleWithPlugins(c.bundle, c.plugins);
         Process::Options options;
         options.workingDir = bundle + "/Contents/MacOS";
         options.env = programEnvironment(x);
-        if (!c.display)
+        if (c.display == Display::Empty)
             options.env["DISPLAY"] = "";
+        else if (c.display == Display::Absent)
+            options.env["DISPLAY"] = absent;
         options.env["KLEINWALK_BUNDLE"] = bundle;
         options.stdoutPath = artefactDir() + "/" + c.bundle + ".out";
         options.stderrPath = artefactDir() + "/" + c.bundle + ".err";
-        Process program({kProgram}, options);
+        std::vector<std::string> argv = {kProgram};
+        if (c.display == Display::Unset)
+            argv = {"/usr/bin/env", "-u", "DISPLAY", kProgram};
+        Process program(argv, options);
         EXPECT_EQ(program.wait(std::chrono::seconds(60)), 1) << c.bundle;
         const std::string err = readFile(options.stderrPath);
+        if (c.display != Display::Xvfb) {
+            EXPECT_EQ(err, c.onStderr.front()) << c.bundle;
+        }
         for (const auto& text : c.onStderr)
             EXPECT_NE(err.find(text), std::string::npos) << c.bundle << ": " << err;
         // Nothing past the render-system choice ran.
@@ -305,6 +337,8 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         {"ListIsAFolder.app", "/", 1, "the resource list " + artefactDir() + "/ListIsAFolder.app/Contents/MacOS/resources.cfg is a folder"},
         {"StrayEntry.app", "FileSystem=mediaCustom\n" + good, 0,
          "the entry \"FileSystem=mediaCustom\" stands before any [section]"},
+        {"EmptyHeader.app", good + "[]\nFileSystem=mediaCustom\n", 0,
+         "resources.cfg: the section header \"[]\" names no resource group: the entries under it are ignored\n"},
     };
     for (const auto& c : cases) {
         const std::string bundle = bundleWithResourceList(c.bundle, c.list);
@@ -340,5 +374,45 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         EXPECT_EQ(status, c.status) << c.bundle;
         const std::string err = readFile(options.stderrPath);
         EXPECT_NE(err.find(c.onStderr), std::string::npos) << c.bundle << ": " << err;
+        EXPECT_EQ(err.find(c.onStderr, err.find(c.onStderr) + 1), std::string::npos) << c.bundle << ": " << err;
     }
+}
+
+// A bundle that cannot take the engine's log: the folder is read-only, and
+// since that does not stop the superuser, the log's place is taken by a
+// folder as well. The run says so once and goes on into the world.
+TEST(ProgramWindow, ABundleThatCannotTakeTheLogSaysSoAndRunsOn)
+{
+    XvfbSession x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    const std::string name = "ReadOnly.app";
+    const std::string macos = artefactDir() + "/" + name + "/Contents/MacOS";
+    chmod(macos.c_str(), 0755); // left read-only by an earlier run
+    const std::string bundle = bundleWithResourceList(name, readFile(kMacOS + "/resources.cfg"));
+    mkdir((macos + "/Ogre.log").c_str(), 0755);
+    ASSERT_EQ(chmod(macos.c_str(), 0555), 0);
+
+    Process::Options options;
+    options.workingDir = macos;
+    options.env = programEnvironment(x);
+    options.env["KLEINWALK_BUNDLE"] = bundle;
+    options.stdoutPath = artefactDir() + "/" + name + ".out";
+    options.stderrPath = artefactDir() + "/" + name + ".err";
+    Process program({kProgram}, options);
+    ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 60000)) << readFile(options.stderrPath);
+    shotShowing(x, artefactDir() + "/" + name + "-menu.png", kGrey[0], kGrey[1], kGrey[2], 0.02);
+    bool taken = false;
+    for (int i = 0; i < 8 && !taken; ++i) {
+        ASSERT_TRUE(pressKey(x, "Return"));
+        taken = waitForText(options.stdoutPath, "FOVY->", 10000);
+    }
+    ASSERT_TRUE(waitForText(options.stdoutPath, "\nINDIALOG\nREAD\nSHOWN", 120000));
+    int status = -1;
+    ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
+    EXPECT_EQ(status, 0);
+    chmod(macos.c_str(), 0755);
+
+    EXPECT_EQ(readFile(options.stderrPath), "KleinWalk: the engine log " + macos +
+                                                "/Ogre.log cannot be written (Is a directory): the run goes on "
+                                                "without it\n");
 }

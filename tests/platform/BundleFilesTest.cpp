@@ -27,3 +27,28 @@ TEST(BundleFiles, EachKindOfUnreadableListIsNamed)
     EXPECT_NO_THROW(requireReadableFile(dir + "/plugins.cfg", "the list"));
     EXPECT_THROW(requireReadableFile(dir + "/folder.cfg", "the list"), BundleError);
 }
+
+TEST(BundleFiles, EachKindOfUnwritableFileIsNamedWithItsReason)
+{
+    const std::string dir = testing::TempDir() + "/kw-bundle-writes";
+    mkdir(dir.c_str(), 0755);
+    std::ofstream(dir + "/Ogre.log") << "kept\n";
+    mkdir((dir + "/folder.log").c_str(), 0755);
+    const struct {
+        const char* name;
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"a file there already", dir + "/Ogre.log", ""},
+        {"a file not there yet", dir + "/new.log", ""},
+        {"a folder", dir + "/folder.log", "the log " + dir + "/folder.log cannot be written (Is a directory)"},
+        {"in a missing folder", dir + "/missing/x.log",
+         "the log " + dir + "/missing/x.log cannot be written (No such file or directory)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(unwritableFileReason(c.path, "the log"), c.reason) << c.name;
+    std::ifstream kept(dir + "/Ogre.log");
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "kept") << "appending leaves what the file holds";
+}

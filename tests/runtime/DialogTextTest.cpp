@@ -46,6 +46,28 @@ TEST(DialogFile, WholeFileOfLongLinesAndAMissingFile)
     EXPECT_FALSE(readDialogFile(testing::TempDir() + "/no-such-dialog.txt", contents));
 }
 
+TEST(DialogFile, NulBytesAreDroppedAndTheRestOfTheLineKept)
+{
+    const std::string path = testing::TempDir() + "/dialog-nul.txt";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string contents;
+    } cases[] = {
+        {"inside a line", std::string("Hola\0 mundo\nadios\n", 18), "Hola mundo\nadios\n"},
+        {"first and last byte", std::string("\0a|b\0", 5), "a|b"},
+        {"several in a row", std::string("x\0\0\0y\r\n", 7), "xy\r\n"},
+        {"past a long piece", std::string(2500, 'z') + std::string("\0tail", 5), std::string(2500, 'z') + "tail"},
+        {"nothing but NUL", std::string(3, '\0'), ""},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        std::string contents = "old";
+        ASSERT_TRUE(readDialogFile(path, contents)) << c.name;
+        EXPECT_EQ(contents, c.contents) << c.name;
+    }
+}
+
 TEST(QuestionMark, EdgeCrossingsAlongTheLineOfSight)
 {
     const float range = 5;

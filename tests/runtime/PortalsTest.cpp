@@ -203,6 +203,18 @@ TEST_F(PortalsTest, TwoTeardownsInARowLeaveAnEmptyWorldAndTheLoaderShown)
     EXPECT_FALSE(scene()->hasEntity("hyperRoverCam"));
 }
 
+TEST_F(PortalsTest, EachActionTakenIsPrintedWithItsValueAsAStreamWritesAFloat)
+{
+    runScript("0090 NOSUCHWORLD\n0014 2.5 xy\n0013 1234567 xy\n0014 0.1 xy\n");
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 4; ++i)
+        step(0.02f);
+    const std::string out = testing::internal::GetCapturedStdout();
+    for (const char* line : {"\n90  1\n", "\n14  2.5\n", "\n13  1.23457e+06\n", "\n14  0.1\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in " << out;
+    EXPECT_EQ(out.find("000"), std::string::npos) << out;
+}
+
 TEST_F(PortalsTest, KeyWordsWithAndWithoutTeardown)
 {
     runScript("0090 UGLY\n0090 TRUA\r\n0090 SANDBOX\n0090 TRUA\n");

@@ -1,11 +1,13 @@
 // The settings file: the text a manager writes, what reading it back sets,
 // files with missing or unusable values, and writes that fail.
 
+#include "BuildLogLines.h"
 #include "StereoFixture.h"
 #include "Process.h"
 
 #include <OgreCamera.h>
 #include <OgreException.h>
+#include <OgreLogManager.h>
 #include <OgreSceneNode.h>
 
 #include <csignal>
@@ -150,6 +152,7 @@ struct BadFile {
     const char* text;
     StereoManager::StereoMode mode;
     float spacing, focal, width;
+    std::vector<std::string> kept; // the keys whose current value stays, in the order the log names them
 };
 void PrintTo(const BadFile& b, std::ostream* os)
 {
@@ -160,14 +163,23 @@ class SettingsBadValueTest : public SettingsFileTest, public ::testing::WithPara
 
 TEST_P(SettingsBadValueTest, KeepsWhatCannotBeUsed)
 {
-    // The manager had focal length 4 and screen width 2 before.
+    // The manager had eye spacing 0.06, focal length 4 and screen width 2
+    // before.
     stereo->setFocalLength(4);
     stereo->setScreenWidth(2);
     write(GetParam().text);
+    BuildLogLines logged{"Warning: StereoManager: "};
+    Ogre::Log* log = Ogre::LogManager::getSingleton().getDefaultLog();
+    log->addListener(&logged);
     EXPECT_EQ(stereo->loadConfig(file), GetParam().mode);
+    log->removeListener(&logged);
     EXPECT_FLOAT_EQ(stereo->getEyesSpacing(), GetParam().spacing);
     EXPECT_FLOAT_EQ(stereo->getFocalLength(), GetParam().focal);
     EXPECT_FLOAT_EQ(stereo->screenWidth, GetParam().width);
+    ASSERT_EQ(logged.lines.size(), GetParam().kept.size()) << ::testing::PrintToString(logged.lines);
+    for (std::size_t i = 0; i < logged.lines.size(); ++i)
+        EXPECT_NE(logged.lines[i].find(" has no usable \"" + GetParam().kept[i] + "\""), std::string::npos)
+            << logged.lines[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,22 +187,49 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"complete", "[Stereoscopy]\nStereo mode = DUALOUTPUT\nEyes spacing = 0.5\nFocal length = 8\n"
                             "Screen width = 3\n",
-                StereoManager::DUALOUTPUT, 0.5f, 8, 3},
+                StereoManager::DUALOUTPUT, 0.5f, 8, 3, {}},
         BadFile{"other separators", "[Stereoscopy]\nStereo mode:DUALOUTPUT\nEyes spacing\t0.5\nFocal length=8\n",
-                StereoManager::DUALOUTPUT, 0.5f, 8, 2},
+                StereoManager::DUALOUTPUT, 0.5f, 8, 2, {"Screen width"}},
         BadFile{"no eyes spacing", "[Stereoscopy]\nStereo mode = DUALOUTPUT\nFocal length = 8\n",
-                StereoManager::DUALOUTPUT, 0, 8, 2},
+                StereoManager::DUALOUTPUT, 0, 8, 2, {"Screen width"}},
         BadFile{"no focal length", "[Stereoscopy]\nEyes spacing = 0.5\nScreen width = 3\n", StereoManager::NONE,
-                0.5f, 4, 3},
-        BadFile{"zero focal length", "[Stereoscopy]\nFocal length = 0\n", StereoManager::NONE, 0, 4, 2},
-        BadFile{"negative focal length", "[Stereoscopy]\nFocal length = -3\n", StereoManager::NONE, 0, 4, 2},
-        BadFile{"focal length not a number", "[Stereoscopy]\nFocal length = nan\n", StereoManager::NONE, 0, 4, 2},
-        BadFile{"focal length too large", "[Stereoscopy]\nFocal length = 1e50\n", StereoManager::NONE, 0, 4, 2},
-        BadFile{"zero screen width", "[Stereoscopy]\nScreen width = 0\n", StereoManager::NONE, 0, 4, 2},
-        BadFile{"mode in lower case", "[Stereoscopy]\nStereo mode = dualoutput\n", StereoManager::NONE, 0, 4, 2},
+                0.5f, 4, 3, {"Focal length"}},
+        BadFile{"zero focal length", "[Stereoscopy]\nFocal length = 0\n", StereoManager::NONE, 0, 4, 2,
+                {"Focal length", "Screen width"}},
+        BadFile{"negative focal length", "[Stereoscopy]\nFocal length = -3\n", StereoManager::NONE, 0, 4, 2,
+                {"Focal length", "Screen width"}},
+        BadFile{"focal length not a number", "[Stereoscopy]\nFocal length = nan\n", StereoManager::NONE, 0, 4, 2,
+                {"Focal length", "Screen width"}},
+        BadFile{"focal length too large", "[Stereoscopy]\nFocal length = 1e50\n", StereoManager::NONE, 0, 4, 2,
+                {"Focal length", "Screen width"}},
+        BadFile{"focal length closing the fixed screen's view", "[Stereoscopy]\nFocal length = 3e38\n",
+                StereoManager::NONE, 0, 4, 2, {"Focal length", "Screen width"}},
+        BadFile{"focal length closing the view of the file's screen",
+                "[Stereoscopy]\nFocal length = 1e30\nScreen width = 1e-20\n", StereoManager::NONE, 0, 4, 1e-20f,
+                {"Focal length"}},
+        BadFile{"focal length opening the fixed screen's view to a half turn", "[Stereoscopy]\nFocal length = 1e-9\n",
+                StereoManager::NONE, 0, 4, 2, {"Focal length", "Screen width"}},
+        BadFile{"short focal length that still leaves a view", "[Stereoscopy]\nFocal length = 1e-6\n",
+                StereoManager::NONE, 0, 1e-6f, 2, {"Screen width"}},
+        BadFile{"long focal length that still leaves a view", "[Stereoscopy]\nFocal length = 1e37\n",
+                StereoManager::NONE, 0, 1e37f, 2, {"Screen width"}},
+        BadFile{"zero screen width", "[Stereoscopy]\nScreen width = 0\n", StereoManager::NONE, 0, 4, 2,
+                {"Focal length", "Screen width"}},
+        BadFile{"eyes spacing not a number", "[Stereoscopy]\nEyes spacing = nan\nFocal length = 8\nScreen width = 3\n",
+                StereoManager::NONE, 0.06f, 8, 3, {"Eyes spacing"}},
+        BadFile{"eyes spacing too large", "[Stereoscopy]\nEyes spacing = 1e39\nFocal length = 8\nScreen width = 3\n",
+                StereoManager::NONE, 0.06f, 8, 3, {"Eyes spacing"}},
+        BadFile{"eyes spacing below any number",
+                "[Stereoscopy]\nEyes spacing = -1e39\nFocal length = 8\nScreen width = 3\n", StereoManager::NONE,
+                0.06f, 8, 3, {"Eyes spacing"}},
+        BadFile{"every number unusable",
+                "[Stereoscopy]\nEyes spacing = inf\nFocal length = -inf\nScreen width = nan\n",
+                StereoManager::NONE, 0.06f, 4, 2, {"Focal length", "Screen width", "Eyes spacing"}},
+        BadFile{"mode in lower case", "[Stereoscopy]\nStereo mode = dualoutput\n", StereoManager::NONE, 0, 4, 2,
+                {"Focal length", "Screen width"}},
         BadFile{"other section", "[Display]\nStereo mode = DUALOUTPUT\nEyes spacing = 0.5\n", StereoManager::NONE,
-                0, 4, 2},
-        BadFile{"empty", "", StereoManager::NONE, 0, 4, 2}));
+                0, 4, 2, {"Focal length", "Screen width"}},
+        BadFile{"empty", "", StereoManager::NONE, 0, 4, 2, {"Focal length", "Screen width"}}));
 
 TEST_F(SettingsFileTest, AFileWithoutFocalLengthLeavesTheCameraWhole)
 {

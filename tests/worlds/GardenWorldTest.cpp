@@ -14,6 +14,7 @@
 
 #include <OgreSceneManager.h>
 #include <OgreTextureUnitState.h>
+#include <Overlay/OgreOverlayManager.h>
 
 #include <algorithm>
 #include <cmath>
@@ -277,6 +278,22 @@ TEST_F(Garden, TheFirstGardenOnlyOpensTheIntroAndTheNextWaitsForItsClosing)
     build();
     EXPECT_EQ(added().size(), 262u) << "built once the intro is closed";
     EXPECT_FALSE(listener->introShown());
+}
+
+TEST_F(Garden, WithoutTheIntroOverlayTheFirstGardenSaysSoAndTheNextBuilds)
+{
+    Ogre::OverlayManager::getSingleton().destroy("Zel/DialogOverlay");
+    listener->scriptRunning = true;
+    const std::string out = build();
+    EXPECT_NE(out.find("\nno overlay \"Zel/DialogOverlay\": the intro is not shown\n"), std::string::npos) << out;
+    EXPECT_TRUE(added().empty());
+    EXPECT_FALSE(listener->scriptRunning);
+    EXPECT_FALSE(listener->introPending.garden);
+    EXPECT_EQ(listener->worldMenu, 0);
+    EXPECT_FALSE(listener->introShown());
+    build();
+    EXPECT_EQ(added().size(), 262u);
+    EXPECT_EQ(listener->worldMenu, 0);
 }
 
 TEST_F(Garden, TheGardenIs83StemsThe178WallsAndOnePortalSlab)

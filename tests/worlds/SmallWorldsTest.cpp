@@ -496,7 +496,7 @@ TEST_F(SmallWorlds, TheSandboxGateShowsItsIntroOnceAndThenStaysShut)
     EXPECT_EQ(meshManager->shapes.size(), shapes);
 }
 
-TEST_F(SmallWorlds, TheSandboxGateWithoutItsOverlaySaysSoAndStillSetsItsFlags)
+TEST_F(SmallWorlds, TheSandboxGateWithoutItsOverlaySaysSoAndLeavesTheIntroClosed)
 {
     Ogre::OverlayManager::getSingleton().destroy("Zel/DialogOverlay");
     ASSERT_EQ(overlay("Zel/DialogOverlay"), nullptr);
@@ -504,10 +504,11 @@ TEST_F(SmallWorlds, TheSandboxGateWithoutItsOverlaySaysSoAndStillSetsItsFlags)
     testing::internal::CaptureStdout();
     listener->sandbox();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Zel/DialogOverlay"), std::string::npos) << out;
+    EXPECT_NE(out.find("no overlay \"Zel/DialogOverlay\": the intro is not shown"), std::string::npos) << out;
     EXPECT_FALSE(listener->scriptRunning);
-    EXPECT_EQ(listener->worldMenu, 1);
+    EXPECT_EQ(listener->worldMenu, 0) << "no intro menu stands open";
     EXPECT_FALSE(listener->introPending.sandbox);
+    EXPECT_FALSE(listener->introGate(listener->introPending.sandbox, 1)) << "the next call builds";
 }
 
 TEST_F(SmallWorlds, TheOpenSandboxRegistersItsListsExtrusionsFirst)

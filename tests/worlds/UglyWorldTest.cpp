@@ -471,6 +471,17 @@ TEST_F(UglyWorld, UglyBuildsTheWholeWorld)
     }
 }
 
+TEST_F(UglyWorld, TheKeyWordClearsTheUglyIntroFlagAndShowsNoIntro)
+{
+    ASSERT_TRUE(listener->introPending.ugly);
+    build("UGLY");
+    EXPECT_FALSE(listener->introPending.ugly);
+    EXPECT_EQ(listener->worldMenu, 0);
+    EXPECT_FALSE(listener->introShown());
+    EXPECT_EQ(listener->worldName, "ugly");
+    EXPECT_EQ(meshManager->names.size(), 337u);
+}
+
 TEST_F(UglyWorld, TwoBuildsAfterOtherWorldsAreIdentical)
 {
     build();
