@@ -27,7 +27,7 @@ PageText manual()
                      {"A", "back down to the ground"},
                      {"Right drag", "look around"},
                      {"Wheel", "change the eye height"},
-                     {"E, Enter", "at a sign or portal: go in"},
+                     {"E, Enter", "at a sign or portal: run its script"},
                      {"F6", "the depth mode on and off"},
                      {"R", "solid, wire frame, points"},
                      {"Q", "the helicopter view"},
@@ -40,13 +40,14 @@ PageText manual()
         {heading("Buttons"),
          {"Salir?", "ends the run"},
          {"Zocalo!", "home: the start world as it was built"},
-         {"Informacion", "this world's card, on and off"},
-         {"Manual de Usuario", "this page, on and off"},
+         {"Informacion", "this world's card, on/off"},
+         {"Manual de Usuario", "this page, on/off"},
          {"Explosion Distancia", "the depth mode"},
          {"Modo Alambre", "wire frame or solid"},
-         {"Camera icon", "the helicopter view from above, with the rover"},
-         {"Icon beside it", "in the helicopter view: fly freely around the Klein ball"},
-         {"Alejar, Acercar, Subir, Bajar", "move the helicopter camera back, in, up and down"}}};
+         {"Icon, lower left", "the helicopter view from above, with the rover"},
+         {"Icon left of it", "in the helicopter view: fly freely around the Klein ball"},
+         {"Alejar, Acercar, Subir, Bajar", "move the helicopter camera back, in, up and down"},
+         heading("Manual de Usuario again closes this page.")}};
     return {"User manual", {keys, buttons}};
 }
 

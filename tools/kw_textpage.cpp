@@ -158,8 +158,7 @@ void fill(std::vector<Rgba>& canvas, int canvasWidth, int x0, int y0, int x1, in
             canvas[static_cast<std::size_t>(y) * canvasWidth + x] = colour;
 }
 
-} // namespace
-
+// The page's pixels, row 0 at the top.
 std::vector<Rgba> drawTextPage(const PageText& text, const PageStyle& style)
 {
     const int w = style.width, h = style.height;
@@ -223,6 +222,8 @@ std::vector<Rgba> drawTextPage(const PageText& text, const PageStyle& style)
     }
     return canvas;
 }
+
+} // namespace
 
 void writeTextPage(const std::string& path, const PageText& text, const PageStyle& style)
 {

@@ -40,11 +40,9 @@ struct PageStyle {
     Rgba paper{244, 240, 228, 255}, ink{24, 24, 32, 255}, titleInk{30, 60, 120, 255}, rim{50, 50, 60, 255};
 };
 
-// The page's pixels, row 0 at the top. Throws std::runtime_error when a font
-// cannot be read or a text does not fit on the page.
-std::vector<Rgba> drawTextPage(const PageText& text, const PageStyle& style);
-
-// Draws the page and writes it to path through the engine's codec.
+// Draws the page (row 0 at the top) and writes it to path through the
+// engine's codec. Throws std::runtime_error when a font cannot be read or a
+// text does not fit on the page.
 void writeTextPage(const std::string& path, const PageText& text, const PageStyle& style);
 
 } // namespace kwmedia
