@@ -47,7 +47,7 @@ PageText manual()
          {"Icon, lower left", "the helicopter view from above, with the rover"},
          {"Icon left of it", "in the helicopter view: fly freely around the Klein ball"},
          {"Alejar, Acercar, Subir, Bajar", "move the helicopter camera back, in, up and down"},
-         heading("Manual de Usuario again closes this page.")}};
+         {"", "Manual de Usuario again closes this page."}}};
     return {"User manual", {keys, buttons}};
 }
 
