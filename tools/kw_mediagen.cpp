@@ -14,6 +14,7 @@
 #include "kw_smallworldmedia.h"
 #include "kw_mediawrite.h"
 #include "kw_ombramedia.h"
+#include "kw_readingmedia.h"
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
@@ -125,21 +126,6 @@ Rgba viewFrame(float u, float v, Rgba colour)
     if (edge < 0.006f || corner)
         return colour;
     return {0, 0, 0, 0};
-}
-
-// A page: a light sheet with a title bar and lines of "text".
-Rgba page(float u, float v, Rgba title)
-{
-    if (u < 0.03f || u > 0.97f || v < 0.03f || v > 0.97f)
-        return {40, 40, 50, 255};
-    if (v < 0.14f)
-        return title;
-    const int line = static_cast<int>((v - 0.14f) / 0.05f);
-    const float inLine = std::fmod(v - 0.14f, 0.05f);
-    const float length = 0.55f + 0.3f * std::fabs(std::sin(line * 1.7f));
-    if (inLine > 0.018f && inLine < 0.03f && u > 0.08f && u < 0.08f + length)
-        return {90, 90, 100, 255};
-    return {240, 236, 222, 255};
 }
 
 // The compass rose's face: white with a red north point (drawn on the mesh's
@@ -313,8 +299,7 @@ int main(int argc, char** argv)
                              [](float u, float v) { return viewFrame(u, v, {120, 230, 255, 200}); });
             writeRgbaTexture(out + "/kwCamaroFrame.png", 256,
                              [](float u, float v) { return viewFrame(u, v, {255, 170, 60, 200}); });
-            writeRgbaTexture(out + "/kwManual.png", 256, [](float u, float v) { return page(u, v, {40, 90, 160, 255}); });
-            writeRgbaTexture(out + "/kwHelp.png", 256, [](float u, float v) { return page(u, v, {160, 60, 40, 255}); });
+            writeReadingMedia(out);
             kwmedia::writeRgbImage(out + "/kwRose.png", 128, roseFace);
             kwmedia::writeRgbImage(out + "/kwFacadeStone.png", 128, facadeStone);
             kwmedia::writeRgbImage(out + "/kwFacadeBrick.png", 128, facadeBrick);

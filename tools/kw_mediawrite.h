@@ -1,6 +1,6 @@
 #pragma once
 // The media generator's file writers. The images: a square picture of size x
-// size pixels, pixel (x, y) from at(x, y) with row 0 at the top, saved
+// size pixels (or width x height), pixel (x, y) from at(x, y) with row 0 at the top, saved
 // through the engine's codec (the file's extension picks the format); each
 // tool maps pixels to its own coordinates in a small adapter. The text files
 // (the mesh text files): written byte for byte, or an error thrown.
@@ -44,12 +44,13 @@ inline void writeRgbImage(const std::string& path, std::uint32_t size,
     image.save(path);
 }
 
-inline void writeRgbaImage(const std::string& path, std::uint32_t size,
+// A picture of width x height pixels.
+inline void writeRgbaImage(const std::string& path, std::uint32_t width, std::uint32_t height,
                            const std::function<Rgba(std::uint32_t, std::uint32_t)>& at)
 {
-    Ogre::Image image(Ogre::PF_BYTE_RGBA, size, size);
-    for (std::uint32_t y = 0; y < size; ++y)
-        for (std::uint32_t x = 0; x < size; ++x) {
+    Ogre::Image image(Ogre::PF_BYTE_RGBA, width, height);
+    for (std::uint32_t y = 0; y < height; ++y)
+        for (std::uint32_t x = 0; x < width; ++x) {
             const Rgba c = at(x, y);
             std::uint8_t* p = image.getData(x, y);
             p[0] = c.r;
@@ -58,6 +59,12 @@ inline void writeRgbaImage(const std::string& path, std::uint32_t size,
             p[3] = c.a;
         }
     image.save(path);
+}
+
+inline void writeRgbaImage(const std::string& path, std::uint32_t size,
+                           const std::function<Rgba(std::uint32_t, std::uint32_t)>& at)
+{
+    writeRgbaImage(path, size, size, at);
 }
 
 inline void writeTextFile(const std::string& path, const std::string& text)

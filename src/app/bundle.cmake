@@ -60,7 +60,7 @@ set(KW_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated-media)
 set(KW_GENERATED_NAMES kwFloorTiles.png kwCubeGrid.png kwWhite.png)
 set(KW_GENERATED_PLACES mediaSondravela/textures mediaSondravela/textures mediaBeforeStart)
 set(KW_WORLD_TEXTURES kwPlain.png kwPointer.png kwQuestionPointer.png kwRoverFrame.png kwCamaroFrame.png
-  kwManual.png kwHelp.png kwRose.png
+  kwManual.png kwHelp.png kwCardZocalo.png kwCardUgly.png kwCardLaberinto.png kwCardOmbra.png kwIntro.png kwRose.png
   kwFacadeStone.png kwFacadeBrick.png kwFacadeWindows.png kwFacadePanel.png kwFacadeColumn.png kwRoofTiles.png
   kwSignOmbra.png kwSignAstray.png)
 list(APPEND KW_WORLD_TEXTURES kwAstrayWall.png kwAstrayPortal.png)

@@ -23,6 +23,9 @@
 //                    viewports <n> camera <name> mask <m> background <r g b a>
 //                    clears <0|1> overlays <0|1> skies <0|1> shadows <0|1>",
 //                    and "MAIN VIEW mask <m>"
+//   --help-now       once the start world is built, the help screen's delay
+//                    has run out: the next control point the viewer reaches
+//                    shows the help page, as it would after a minute
 // It prints "START WORLD BUILT" once the world stands, and "UGLY WORLD BUILT"
 // once the Ugly world does.
 
@@ -60,6 +63,7 @@ struct ProbeOptions {
     bool portalReport = false;
     std::string script;
     bool minimapReport = false;
+    bool helpNow = false;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -83,6 +87,8 @@ public:
             }
             fogFlashes = false;
         }
+        if (options_.helpNow)
+            helpScreenDelay = 0;
         built_ = true;
         std::printf("\nSTART WORLD BUILT\n");
         std::fflush(stdout);
@@ -227,10 +233,12 @@ int main(int argc, char** argv)
             options.script = argv[++i];
         else if (std::strcmp(argv[i], "--minimap-report") == 0)
             options.minimapReport = true;
+        else if (std::strcmp(argv[i], "--help-now") == 0)
+            options.helpNow = true;
         else {
             std::fprintf(stderr,
                          "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--minimap-report] "
-                         "[--script NAME]\n",
+                         "[--script NAME] [--help-now]\n",
                          argv[0]);
             return 2;
         }

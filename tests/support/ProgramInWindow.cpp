@@ -43,6 +43,18 @@ double meanDifference(const RgbImage& a, const RgbImage& b)
     return sum / static_cast<double>(a.pixels.size());
 }
 
+int darkStrokes(const RgbImage& a, int x0, int y0, int x1, int y1)
+{
+    if (a.empty())
+        return 0;
+    const auto lightness = [](const std::uint8_t* p) { return (p[0] + p[1] + p[2]) / 3.0; };
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0 + 1; x < x1; ++x)
+            n += lightness(a.at(x - 1, y)) > 170 && lightness(a.at(x, y)) < 110;
+    return n;
+}
+
 ProgramInWindow::ProgramInWindow(int width, int height, Rests rests) : x(width, height), rests(rests) {}
 
 bool ProgramInWindow::copyBundle(const std::string& folder, const std::vector<std::string>& leftOut)

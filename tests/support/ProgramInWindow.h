@@ -27,6 +27,11 @@ bool lastPortalReport(const std::string& out, double& x, double& z);
 // Mean absolute channel difference of two shots of one size (0 otherwise).
 double meanDifference(const RgbImage& a, const RgbImage& b);
 
+// Where a dark pixel follows a light one along the rows of the rectangle
+// [x0, x1) x [y0, y1): the left edges of dark strokes on a light ground, as
+// the letters of a page make them.
+int darkStrokes(const RgbImage& a, int x0, int y0, int x1, int y1);
+
 struct WindowOrigin {
     int x = 0, y = 0;
 };

@@ -33,6 +33,12 @@ double middleBrightness(const RgbImage& a)
     return n ? sum / static_cast<double>(n) : 0;
 }
 
+// The letters' strokes in the same place.
+int middleLetters(const RgbImage& a)
+{
+    return darkStrokes(a, a.width * 30 / 100, a.height * 38 / 100, a.width * 70 / 100, a.height * 52 / 100);
+}
+
 class GardenInWindow : public ProgramInWindow {
 protected:
     GardenInWindow() : ProgramInWindow(800, 600) {}
@@ -71,7 +77,7 @@ TEST_F(GardenInWindow, TheIntroThenItsClosingThenTheGarden)
     pause(1500);
     const RgbImage intro = shot("garden-intro");
     EXPECT_GT(middleBrightness(intro), 180) << "the intro panel in the middle of the window";
-    EXPECT_GT(middleBrightness(intro), middleBrightness(before) + 20);
+    EXPECT_GT(middleLetters(intro), middleLetters(before) + 300) << "the intro's words";
     EXPECT_EQ(out().find("Wall created!"), std::string::npos) << "nothing built behind the intro";
 
     // The next E closes it.
@@ -79,7 +85,7 @@ TEST_F(GardenInWindow, TheIntroThenItsClosingThenTheGarden)
     pause(1500);
     const RgbImage closed = shot("garden-intro-closed");
     EXPECT_LT(meanDifference(before, closed), meanDifference(before, intro)) << "the world seen again";
-    EXPECT_LT(middleBrightness(closed), middleBrightness(intro) - 20);
+    EXPECT_LT(middleLetters(closed), middleLetters(intro) / 4);
     EXPECT_EQ(count(out(), script), 1u) << "the closing press runs no script";
 
     // The eye back down (C): the start world left it high.
