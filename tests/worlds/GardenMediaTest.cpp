@@ -1,49 +1,13 @@
 // The Garden's generated textures as the program's image codec reads them:
 // the floor texture is a TGA file written by hand, the others PNG files.
 
-#include <gtest/gtest.h>
-
-#include <OgreDataStream.h>
-#include <OgreImage.h>
-#include <OgreLogManager.h>
-#include <OgreRoot.h>
-
-#include <fstream>
-#include <memory>
-#include <string>
-
-// In the sanitizer build: the engine's image codec allocates the pixels with
-// malloc and its image frees them with delete[], which is the engine's affair,
-// not this test's.
-extern "C" const char* __asan_default_options()
-{
-    return "alloc_dealloc_mismatch=0";
-}
+#include "StagedTextures.h"
 
 namespace {
 
-const std::string kTextures = KW_BUNDLE_DIR "/Contents/MacOS/mediaSondravela/textures/";
-
-class GardenMedia : public ::testing::Test {
+class GardenMedia : public StagedTextureTest {
 protected:
-    GardenMedia()
-    {
-        log_->createLog("garden-media.log", true, false, true);
-        root_ = std::make_unique<Ogre::Root>("", "", "");
-        root_->loadPlugin(KW_OGRE_PLUGIN_DIR "/Codec_STBI");
-    }
-    static Ogre::Image read(const std::string& file)
-    {
-        auto* in = new std::ifstream(kTextures + file, std::ios::binary);
-        Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(file, in, true));
-        Ogre::Image image;
-        image.load(stream, file.substr(file.rfind('.') + 1));
-        return image;
-    }
-
-private:
-    std::unique_ptr<Ogre::LogManager> log_ = std::make_unique<Ogre::LogManager>();
-    std::unique_ptr<Ogre::Root> root_;
+    GardenMedia() : StagedTextureTest("garden-media.log") {}
 };
 
 } // namespace
