@@ -15,6 +15,7 @@
 #include "kw_mediawrite.h"
 #include "kw_ombramedia.h"
 #include "kw_readingmedia.h"
+#include "kw_surfacemedia.h"
 
 #include <OgreImage.h>
 #include <OgreLogManager.h>
@@ -118,12 +119,13 @@ Rgba questionPointer(float u, float v)
     return hook || dot ? Rgba{40, 30, 10, 255} : Rgba{250, 205, 40, 255};
 }
 
-// A view frame: a clear square with a thin rim and corner marks.
+// A view frame: a clear square with a rim of one texel and corner marks of
+// two (the frame spans most of the window, so each texel is a few pixels).
 Rgba viewFrame(float u, float v, Rgba colour)
 {
     const float edge = std::fmin(std::fmin(u, 1 - u), std::fmin(v, 1 - v));
-    const bool corner = (u < 0.12f || u > 0.88f) && (v < 0.12f || v > 0.88f) && edge < 0.02f;
-    if (edge < 0.006f || corner)
+    const bool corner = (u < 0.12f || u > 0.88f) && (v < 0.12f || v > 0.88f) && edge < 0.008f;
+    if (edge < 0.004f || corner)
         return colour;
     return {0, 0, 0, 0};
 }
@@ -250,19 +252,25 @@ bool glyphInk(char letter, int column, int row)
 }
 
 // A portal sign: the word in dark capitals across the middle of a light
-// panel with a dark rim, one cell of blank between letters.
+// panel with a dark rim, one cell of blank between letters. The slabs carry
+// the texture once per face with u running up the face and v across it, so
+// the panel is drawn in the face's own terms: across = v, up = u. The faces
+// are about one and a half times as wide as they are high; the letter cells
+// are stretched to match, so that the letters stand square on the slab.
 Rgba signPanel(float u, float v, const char* word, Rgba ink)
 {
-    if (u < 0.04f || u > 0.96f || v < 0.04f || v > 0.96f)
+    const float aspect = 1.5f;
+    const float across = v, down = 1 - u;
+    if (across < 0.03f || across > 0.97f || down < 0.03f * aspect || down > 1 - 0.03f * aspect)
         return ink;
     const int letters = static_cast<int>(std::char_traits<char>::length(word));
     const int cells = letters * 6 - 1;
-    const float cell = 0.84f / cells;
-    const float left = 0.08f, top = 0.5f - 3.5f * cell;
-    const int column = static_cast<int>(std::floor((u - left) / cell));
-    const int row = static_cast<int>(std::floor((v - top) / cell));
-    if (column >= 0 && column < cells && row >= 0 && row < 7 && column % 6 < 5 &&
-        glyphInk(word[column / 6], column % 6, row))
+    const float cell = 0.84f / cells, row = cell * aspect;
+    const float left = 0.08f, top = 0.5f - 3.5f * row;
+    const int column = static_cast<int>(std::floor((across - left) / cell));
+    const int line = static_cast<int>(std::floor((down - top) / row));
+    if (column >= 0 && column < cells && line >= 0 && line < 7 && column % 6 < 5 &&
+        glyphInk(word[column / 6], column % 6, line))
         return ink;
     return {235, 230, 215, 255};
 }
@@ -320,6 +328,7 @@ int main(int argc, char** argv)
             writeSmallWorldMedia(out);
             writeGardenMedia(out);
             writeOmbraMedia(out);
+            writeSurfaceMedia(out);
         }
         delete log;
     } catch (const std::exception& e) {

@@ -115,6 +115,11 @@ foreach(name kwSignTrua.png kwOmbraFlats.png kwOmbraOffices.png kwOmbraFactory.p
   list(APPEND KW_GENERATED_NAMES ${name})
   list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
 endforeach()
+# The panel's icons and the street lamps' faces.
+foreach(name kwIconHelicopter.png kwIconFreeze.png kwLanternFace.png)
+  list(APPEND KW_GENERATED_NAMES ${name})
+  list(APPEND KW_GENERATED_PLACES mediaSondravela/textures)
+endforeach()
 list(TRANSFORM KW_GENERATED_NAMES PREPEND ${KW_GENERATED_DIR}/ OUTPUT_VARIABLE KW_GENERATED_FILES)
 add_custom_command(OUTPUT ${KW_GENERATED_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KW_GENERATED_DIR}

@@ -2,20 +2,12 @@
 // textures and the program's image codec reads them back: a light page with
 // many dark letter strokes in lines of text, and a coloured title at the top.
 
-#include "StagedImages.h"
+#include "StagedTextures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-
-// In the sanitizer build: the engine's image codec allocates the pixels with
-// malloc and its image frees them with delete[], which is the engine's affair,
-// not this test's.
-extern "C" const char* __asan_default_options()
-{
-    return "alloc_dealloc_mismatch=0";
-}
 
 namespace {
 
@@ -33,7 +25,10 @@ const Page kPages[] = {
 
 float lightness(const Ogre::ColourValue& c) { return (c.r + c.g + c.b) / 3; }
 
-class ReadingMedia : public StagedImages, public ::testing::WithParamInterface<Page> {};
+class ReadingMedia : public StagedTextureTest, public ::testing::WithParamInterface<Page> {
+protected:
+    ReadingMedia() : StagedTextureTest("reading-media.log") {}
+};
 
 } // namespace
 

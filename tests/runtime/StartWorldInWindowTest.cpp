@@ -1,7 +1,9 @@
 // The program with its start world in a private X server, the rain and the
 // fog flashes stilled by the probe (trua_probe.cpp): the plaza's buildings on
 // the first screenshot, then walking, turning and the depth mode with real
-// key presses.
+// key presses; the paved ground at the normal eye height; the helicopter
+// view's box and the veil of the Euclidean flight, reached by clicks on the
+// panel's view buttons.
 
 #include "ProgramInWindow.h"
 
@@ -57,6 +59,31 @@ double edgeShare(const RgbImage& img, int x0, int y0, int x1, int y1)
         for (int x = x0; x + 3 < x1; ++x, ++total)
             if (channelGap(img.at(x, y), img.at(x + 3, y)) > 40)
                 ++n;
+    return total ? static_cast<double>(n) / total : 0;
+}
+
+// Mean brightness of the rectangle's pixels (0 to 255).
+double meanBrightness(const RgbImage& img, int x0, int y0, int x1, int y1)
+{
+    double sum = 0;
+    long n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++n)
+            sum += (img.at(x, y)[0] + img.at(x, y)[1] + img.at(x, y)[2]) / 3.0;
+    return n ? sum / n : 0;
+}
+
+// Share of the rectangle's pixels with a colour of their own: channels more
+// than 30 apart (greys, white and black have none).
+double colouredShare(const RgbImage& img, int x0, int y0, int x1, int y1)
+{
+    long n = 0, total = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++total) {
+            const std::uint8_t* p = img.at(x, y);
+            if (std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 30)
+                ++n;
+        }
     return total ? static_cast<double>(n) / total : 0;
 }
 
@@ -142,4 +169,84 @@ TEST_F(StartWorld, WalkTurnAndTheDepthMode)
         hold("Up", 4000);
     EXPECT_GT(groundReanchorings(readFile(options.stdoutPath)), 0) << "the ground re-anchoring line";
     EXPECT_GT(meanDifference(turned, shot("walked"), 0, 1), 5) << "the view after the walk";
+}
+
+// C brings the eye from the raised 5 down to the normal 1.5: the ground band
+// at the bottom of the view, between the view buttons and the frame's right
+// line, shows the floor's paving (many joints), not one smeared colour.
+TEST_F(StartWorld, AtTheNormalEyeHeightTheGroundIsPaved)
+{
+    const RgbImage raised = shot("eye-raised");
+    key("c");
+    RgbImage low;
+    bool paved = false;
+    for (int i = 0; i < 20 && !paved; ++i) {
+        low = shot("eye-normal");
+        paved = meanDifference(raised, low, 0.8, 1.0) > 5 && edgeShare(low, 320, 614, 940, 768) > 0.015;
+        if (!paved)
+            pause(500);
+    }
+    EXPECT_GT(meanDifference(raised, low, 0.8, 1.0), 5) << "the eye came down";
+    EXPECT_GT(edgeShare(low, 320, 614, 940, 768), 0.015) << "the ground band's paving (none when smeared)";
+}
+
+// The helicopter button (bottom left, second) shows the view from above with
+// a translucent black box in the bottom-right corner; the Euclidean-flight
+// button (first) then lays a light veil over everything, through which the
+// world keeps its colours.
+TEST_F(StartWorld, TheHelicopterViewsBoxAndTheEuclideanFlightsVeil)
+{
+    // The greeting in the middle of the view goes after a few seconds.
+    auto yellowShare = [](const RgbImage& img) {
+        long n = 0;
+        for (int x = 200; x < 820; ++x) {
+            const std::uint8_t* p = img.at(x, 490);
+            n += p[0] > 200 && p[1] > 170 && p[2] < 150;
+        }
+        return n / 620.0;
+    };
+    RgbImage walking = shot("walking");
+    for (int i = 0; i < 60 && yellowShare(walking) > 0.5; ++i) {
+        pause(500);
+        walking = shot("walking");
+    }
+    ASSERT_LT(yellowShare(walking), 0.5) << "the greeting has gone";
+
+    // The buttons stand 20 px in from the corner of the window, 128 px high;
+    // the Euclidean-flight button shows (blue) only in the helicopter view.
+    const int buttonY = 768 - 128 + 20 + 50;
+    auto flightButtonShown = [](const RgbImage& img) {
+        const std::uint8_t* p = img.at(36, 664);
+        return p[2] > p[0] + 40;
+    };
+    RgbImage helicopter = walking;
+    for (int i = 0; i < 3 && !flightButtonShown(helicopter); ++i) {
+        click(20 + 148 + 64, buttonY);
+        for (int k = 0; k < 30 && !flightButtonShown(helicopter = shot("helicopter-view")); ++k)
+            pause(500);
+    }
+    ASSERT_TRUE(flightButtonShown(helicopter)) << "the helicopter view";
+    ASSERT_GT(meanDifference(walking, helicopter, 0, 1), 10) << "the view from above";
+    // The box (320 x 130, 20 px in from the bottom-right corner) against the
+    // view to its left and above it.
+    const double box = meanBrightness(helicopter, 700, 630, 990, 740);
+    const double around =
+        (meanBrightness(helicopter, 600, 620, 675, 745) + meanBrightness(helicopter, 700, 560, 990, 610)) / 2;
+    EXPECT_LT(box, 0.8 * around) << "the box " << box << ", around it " << around;
+    EXPECT_GT(box, 20) << "translucent: the view shows through";
+
+    // The world left of the box: blue and pink buildings, the plaza's paving.
+    const double colours = colouredShare(helicopter, 300, 510, 680, 700);
+    ASSERT_GT(colours, 0.05) << "the helicopter view has colours of its own";
+    RgbImage flight = helicopter;
+    for (int i = 0; i < 3 && meanDifference(helicopter, flight, 0, 1) <= 2; ++i) {
+        click(20 + 10 + 64, buttonY);
+        for (int k = 0; k < 30 && meanDifference(helicopter, flight = shot("euclidean-flight"), 0, 1) <= 2; ++k)
+            pause(500);
+    }
+    ASSERT_GT(meanDifference(helicopter, flight, 0, 1), 2) << "the Euclidean flight";
+    EXPECT_GT(colouredShare(flight, 300, 510, 680, 700), 0.5 * colours) << "the world's colours through the veil";
+    EXPECT_GT(edgeShare(flight, 300, 510, 680, 700), 0.5 * edgeShare(helicopter, 300, 510, 680, 700))
+        << "its shapes and the Klein ball's lines";
+    EXPECT_LT(meanDifference(helicopter, flight, 0.66, 0.92), 60) << "a light veil, not a panel";
 }

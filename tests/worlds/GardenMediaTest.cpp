@@ -1,21 +1,16 @@
 // The Garden's generated textures as the program's image codec reads them:
 // the floor texture is a TGA file written by hand, the others PNG files.
 
-#include "StagedImages.h"
+#include "StagedTextures.h"
 
-#include <gtest/gtest.h>
+namespace {
 
-#include <string>
+class GardenMedia : public StagedTextureTest {
+protected:
+    GardenMedia() : StagedTextureTest("garden-media.log") {}
+};
 
-// In the sanitizer build: the engine's image codec allocates the pixels with
-// malloc and its image frees them with delete[], which is the engine's affair,
-// not this test's.
-extern "C" const char* __asan_default_options()
-{
-    return "alloc_dealloc_mismatch=0";
-}
-
-using GardenMedia = StagedImages;
+} // namespace
 
 TEST_F(GardenMedia, TheFloorTextureIsATgaOfMoss)
 {

@@ -5,6 +5,7 @@
 
 #include "BuildLogLines.h"
 #include "ListenerFixture.h"
+#include "StripOverlap.h"
 
 #include "agents/VrnEnemyAI.h"
 #include "agents/VrnStateMachine.h"
@@ -198,7 +199,10 @@ TEST_F(OmbraWorld, AStreetIsEighteenTubesAcrossThePositiveXAxis)
         auto* tube = dynamic_cast<sdvAnySquareTube*>(s);
         ASSERT_NE(tube, nullptr) << s->name;
         const bool lamp = s->name.rfind("OmbraCube", 0) == 0;
-        EXPECT_EQ(tube->mat, lamp ? "Sondravela/coppertile" : "Sondravela/pave3-2") << s->name;
+        // The odd sides pave with the copy drawn nearer the eye (side 5 here).
+        const bool oddSide = s->name.back() == '5';
+        EXPECT_EQ(tube->mat, lamp ? "Sondravela/coppertile" : oddSide ? "Sondravela/pave3-2b" : "Sondravela/pave3-2")
+            << s->name;
         EXPECT_EQ(tube->axisLetter, lamp ? 'y' : 'z') << s->name;
         EXPECT_EQ(tube->height, lamp ? 1 : 70) << s->name;
         EXPECT_EQ(tube->texRepeat, lamp ? 1 : 10) << s->name;
@@ -250,6 +254,15 @@ TEST_F(OmbraWorld, AHexagonOfFewerThanFourPointsBuildsNoStreet)
 }
 
 // ---- the whole world ----------------------------------------------------------
+
+TEST_F(OmbraWorld, OverlappingStripsLieAtDifferentDepths)
+{
+    build();
+    const paving::Strips strips = paving::stripsOf(*meshManager, "Ombrapavement");
+    EXPECT_EQ(strips.all.size(), 12u) << "two strips for each of the six streets";
+    EXPECT_GE(strips.overlapping.size(), 6u) << "the six corners of the hexagon";
+    EXPECT_TRUE(paving::overlapsDrawApart(strips));
+}
 
 TEST_F(OmbraWorld, OmbraBuildsTheWholeDistrict)
 {

@@ -2,6 +2,7 @@
 // and the whole start world as the first world frame builds it.
 
 #include "ListenerFixture.h"
+#include "StripOverlap.h"
 
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
@@ -135,6 +136,19 @@ TEST_F(Districts, FewerThanFourPositionsBuildNothingButKeepTheTurnContract)
     EXPECT_EQ(c.turns, 1);
     c = run([&] { listener->createTruaStreet(three, 0); });
     EXPECT_EQ(c.shapes, 0u);
+}
+
+// The streets' strips overlap at the hexagon's corners; there each pair is
+// drawn at two depths, so that one strip wins.
+TEST_F(ListenerTest, TheStartWorldsOverlappingStripsLieAtDifferentDepths)
+{
+    testing::internal::CaptureStdout();
+    reachWorld();
+    testing::internal::GetCapturedStdout();
+    const paving::Strips strips = paving::stripsOf(*meshManager, "pavement");
+    EXPECT_EQ(strips.all.size(), 12u) << "two strips for each of the six streets";
+    EXPECT_GE(strips.overlapping.size(), 6u) << "the six corners of the hexagon";
+    EXPECT_TRUE(paving::overlapsDrawApart(strips));
 }
 
 TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)

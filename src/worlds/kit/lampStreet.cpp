@@ -2,7 +2,9 @@
 // 8·mu above both edges of the paving, four on each edge of each half, and two
 // paving slabs running 70·mu along z to each side of the x axis. Every shape
 // is placed by its own translations (across, along, then out to the street's
-// line); the street never turns or moves the world.
+// line); the street never turns or moves the world. The strips of
+// neighbouring streets overlap at the hexagon's corners: the odd sides pave
+// with the copy of the material drawn nearer the eye, so that one strip wins.
 
 #include "runtime/sdvListener.h"
 
@@ -37,5 +39,6 @@ void sdvListener::kitLampStreet(const std::vector<PlimoVector4>& positions, int 
         cube->translate(PlimoVector4(-2 * P3z, 0, 0), "yzx");
         kitRegister(cube);
     }
-    placeStreetPavements(*this, kitName(names.firstSlab, side), kitName(names.secondSlab, side), -2 * P3z, zeroFirst);
+    placeStreetPavements(*this, kitName(names.firstSlab, side), kitName(names.secondSlab, side), -2 * P3z, zeroFirst,
+                         side % 2 == 0 ? "Sondravela/pave3-2" : "Sondravela/pave3-2b");
 }

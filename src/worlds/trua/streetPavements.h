@@ -3,6 +3,7 @@
 // and the cemetery streets: square tubes along z of the 3-unit-wide,
 // 0.2·mu-thick cross-section, 70 units long, the second 70·mu further along
 // -z, both moved whole by X along x; drawn as built, registered together.
+// Both strips of a street take one paving material.
 
 #include "geometry/hyperbolic.h"
 #include "runtime/sdvListener.h"
@@ -15,7 +16,8 @@
 // zeroTranslateFirst: the first pavement is translated by the zero vector
 // before its move (a rebuild in place).
 inline void placeStreetPavements(sdvListener& world, const std::string& firstName, const std::string& secondName,
-                                 long double X, bool zeroTranslateFirst)
+                                 long double X, bool zeroTranslateFirst,
+                                 const std::string& material = "Sondravela/pave3-2")
 {
     const kit::Scene scene = world.kitScene();
     const long double mu = wexmu::getmu();
@@ -27,7 +29,7 @@ inline void placeStreetPavements(sdvListener& world, const std::string& firstNam
         pavement->setTexPerFace(true);
         pavement->setTexRepeat(10);
         pavement->setDelta(1);
-        pavement->setMat("Sondravela/pave3-2");
+        pavement->setMat(material);
         pavement->setHeight(70);
         pavement->setIsCollide(false);
         pavement->setBaseManually(Q[0], Q[1], Q[2], Q[3]);
