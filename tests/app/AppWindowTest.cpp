@@ -107,13 +107,20 @@ bool holdKeyUntilExit(const XvfbSession& x, const std::string& key, Process& pro
 
 } // namespace
 
+// A linked copy of the staged bundle with the given resource list (below).
+std::string bundleWithResourceList(const std::string& name, const std::string& list);
+
 TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithTheLoaderThenTheTitleSceneAndEscapeEndsTheRun)
 {
     XvfbSession x(1280, 1024);
     ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+    // A bundle of the test's own: the engine log is this run's alone, while
+    // window tests running at the same time start the staged bundle.
+    const std::string bundle = bundleWithResourceList("MenuRun.app", readFile(kMacOS + "/resources.cfg"));
     Process::Options options;
-    options.workingDir = kMacOS;
+    options.workingDir = bundle + "/Contents/MacOS";
     options.env = programEnvironment(x);
+    options.env["KLEINWALK_BUNDLE"] = bundle;
     options.stdoutPath = artefactDir() + "/kleinwalk-run.out";
     options.stderrPath = artefactDir() + "/kleinwalk-run.err";
     Process program({kProgram}, options);
@@ -167,7 +174,7 @@ TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithTheLoaderThenTheTitleSceneAn
     int status = -1;
     ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
     EXPECT_EQ(status, 0) << readFile(options.stderrPath);
-    EXPECT_NE(readFile(kMacOS + "/Ogre.log").find("*** Initializing OIS ***"), std::string::npos);
+    EXPECT_NE(readFile(bundle + "/Contents/MacOS/Ogre.log").find("*** Initializing OIS ***"), std::string::npos);
     // The first world frame's lines, complete once the run has ended.
     const std::string world = readFile(options.stdoutPath);
     for (const char* line : {"\nplaysound", "FOVY->", "\nGOT THE FLOOR\n", "\nINDIALOG\nREAD\nSHOWN"})
