@@ -20,25 +20,6 @@ const std::string kMacOS = KW_BUNDLE_DIR "/Contents/MacOS";
 const std::string kProgram = kMacOS + "/kleinwalk";
 const std::string kWindowName = "OGRE Render Window";
 
-std::size_t count(const std::string& text, const std::string& what)
-{
-    std::size_t n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-        ++n;
-    return n;
-}
-
-bool waitForCount(const std::string& file, const std::string& text, std::size_t n, int timeoutMs)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (count(readFile(file), text) >= n)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
 // Share of the screen whose colour is within 12 of (r, g, b).
 double share(const RgbImage& shot, int r, int g, int b)
 {
@@ -47,17 +28,10 @@ double share(const RgbImage& shot, int r, int g, int b)
     return 1.0 - shot.differingShare(0, 0, shot.width, shot.height, r, g, b, 12);
 }
 
-// Screenshots until one shows enough of the colour, or the tries run out.
+// Screenshots until one shows enough of the colour, or the wait ends.
 RgbImage shotShowing(const XvfbSession& x, const std::string& path, int r, int g, int b, double atLeast)
 {
-    RgbImage shot;
-    for (int attempt = 0; attempt < 60; ++attempt) {
-        shot = x.screenshot(path);
-        if (share(shot, r, g, b) >= atLeast)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
-    return shot;
+    return x.screenshotWhen(path, [&](const RgbImage& shot) { return share(shot, r, g, b) >= atLeast; });
 }
 
 // Colours of the bundle's media as they reach the screen.
@@ -133,18 +107,25 @@ bool holdKeyUntilExit(const XvfbSession& x, const std::string& key, Process& pro
 
 } // namespace
 
+// A linked copy of the staged bundle with the given resource list (below).
+std::string bundleWithResourceList(const std::string& name, const std::string& list);
+
 TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithTheLoaderThenTheTitleSceneAndEscapeEndsTheRun)
 {
     XvfbSession x(1280, 1024);
     ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+    // A bundle of the test's own: the engine log is this run's alone, while
+    // window tests running at the same time start the staged bundle.
+    const std::string bundle = bundleWithResourceList("MenuRun.app", readFile(kMacOS + "/resources.cfg"));
     Process::Options options;
-    options.workingDir = kMacOS;
+    options.workingDir = bundle + "/Contents/MacOS";
     options.env = programEnvironment(x);
+    options.env["KLEINWALK_BUNDLE"] = bundle;
     options.stdoutPath = artefactDir() + "/kleinwalk-run.out";
     options.stderrPath = artefactDir() + "/kleinwalk-run.err";
     Process program({kProgram}, options);
 
-    ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 60000)) << readFile(options.stderrPath);
+    ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne")) << readFile(options.stderrPath);
     const std::string phaseOne = readFile(options.stdoutPath);
     for (const char* line : {"plimoConfig OGLSelected 02", "\nVideo Mode 640 x 480", "\nFSAA 0", "\nFull Screen No",
                              "setup01", "setup05", "setup08", "setup09"})
@@ -166,7 +147,7 @@ TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithTheLoaderThenTheTitleSceneAn
     EXPECT_GE(share(moved, kHighlight[0], kHighlight[1], kHighlight[2]) * moved.width * moved.height, 200 * 60 * 0.7);
 
     ASSERT_TRUE(pressKey(x, "Return"));
-    ASSERT_TRUE(waitForCount(options.stdoutPath, "setup D0ne", 2, 60000)) << readFile(options.stderrPath);
+    ASSERT_TRUE(waitForCount(options.stdoutPath, "setup D0ne", 2)) << readFile(options.stderrPath);
     const std::string out = readFile(options.stdoutPath);
     const std::string phaseTwo = out.substr(out.find("mWindow2 Destroyed"));
     EXPECT_NE(phaseTwo.find("\nFSAA 2"), std::string::npos);
@@ -183,11 +164,9 @@ TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithTheLoaderThenTheTitleSceneAn
     RgbImage loader = shotShowing(x, artefactDir() + "/loader.png", kLoader[0], kLoader[1], kLoader[2], 0.3);
     EXPECT_GE(share(loader, kLoader[0], kLoader[1], kLoader[2]) * loader.width * loader.height,
               0.8 * width * height);
-    RgbImage title;
-    for (int attempt = 0; attempt < 60 && yellowPixels(title) < 640 * 240 * 0.7; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        title = x.screenshot(artefactDir() + "/title-scene.png");
-    }
+    const RgbImage title = x.screenshotWhen(artefactDir() + "/title-scene.png", [](const RgbImage& shot) {
+        return yellowPixels(shot) >= 640 * 240 * 0.7;
+    });
     EXPECT_GE(yellowPixels(title), 640 * 240 * 0.7) << "the greeting in the middle area";
     // The loader covered the whole window; the start world's sky has a band
     // of the same dark navy above the horizon (about a fifth of the view).
@@ -195,7 +174,7 @@ TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithTheLoaderThenTheTitleSceneAn
     int status = -1;
     ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
     EXPECT_EQ(status, 0) << readFile(options.stderrPath);
-    EXPECT_NE(readFile(kMacOS + "/Ogre.log").find("*** Initializing OIS ***"), std::string::npos);
+    EXPECT_NE(readFile(bundle + "/Contents/MacOS/Ogre.log").find("*** Initializing OIS ***"), std::string::npos);
     // The first world frame's lines, complete once the run has ended.
     const std::string world = readFile(options.stdoutPath);
     for (const char* line : {"\nplaysound", "FOVY->", "\nGOT THE FLOOR\n", "\nINDIALOG\nREAD\nSHOWN"})
@@ -349,7 +328,7 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         options.stdoutPath = artefactDir() + "/" + c.bundle + ".out";
         options.stderrPath = artefactDir() + "/" + c.bundle + ".err";
         Process program({kProgram}, options);
-        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 60000)) << c.bundle;
+        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne")) << c.bundle;
         // Enter once the options menu is drawn.
         shotShowing(x, artefactDir() + "/" + c.bundle + "-menu.png", kGrey[0], kGrey[1], kGrey[2], 0.02);
         // Return, pressed again until the menu takes it (a loaded machine may

@@ -16,7 +16,6 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -80,23 +79,27 @@ TEST_P(EarlySceneInWindow, ShowsItsShapesFromTheOrigin)
     options.env["ASAN_OPTIONS"] = std::string(asan && *asan ? std::string(asan) + ":" : "") + "alloc_dealloc_mismatch=0";
     options.stdoutPath = out;
     options.stderrPath = artefactDir() + "/early_scene_" + builder + ".err";
-    Process probe({KW_EARLY_SCENE_PROBE_PATH, builder, "90", GetParam().mu, GetParam().pitch, GetParam().yaw}, options);
-    ASSERT_TRUE(waitForText(out, "early scene ready 640 480", 60000)) << readFile(options.stderrPath);
+    Process probe({KW_EARLY_SCENE_PROBE_PATH, builder, "600", GetParam().mu, GetParam().pitch, GetParam().yaw},
+                  options);
+    ASSERT_TRUE(waitForText(out, "early scene ready 640 480")) << readFile(options.stderrPath);
 
     const Geometry at = windowGeometry(x, "KleinWalk early scene probe");
     ASSERT_EQ(at.width, 640);
     ASSERT_EQ(at.height, 480);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const RgbImage shot = x.screenshot(artefactDir() + "/early_scene_" + builder + ".png");
-    ASSERT_FALSE(shot.empty());
     const int x0 = at.x, y0 = at.y, x1 = at.x + at.width, y1 = at.y + at.height;
     // Not blank: much of the window differs from the clear colour (25, 25, 76).
-    const double drawn = shot.differingShare(x0, y0, x1, y1, 25, 25, 76, 12);
-    EXPECT_GT(drawn, GetParam().least) << "see " << artefactDir() << "/early_scene_" << builder << ".png";
+    auto drawn = [&](const RgbImage& s) { return s.differingShare(x0, y0, x1, y1, 25, 25, 76, 12); };
     // Not one flat colour either: faces, edges and textures.
-    const std::uint8_t* c = shot.at(x0 + at.width / 2, y0 + at.height / 4);
-    const double varied = shot.differingShare(x0, y0, x1, y1, c[0], c[1], c[2], 12);
-    EXPECT_GT(varied, std::min(GetParam().least, 0.02));
+    auto varied = [&](const RgbImage& s) {
+        const std::uint8_t* c = s.at(x0 + at.width / 2, y0 + at.height / 4);
+        return s.differingShare(x0, y0, x1, y1, c[0], c[1], c[2], 12);
+    };
+    const RgbImage shot = x.screenshotWhen(artefactDir() + "/early_scene_" + builder + ".png", [&](const RgbImage& s) {
+        return drawn(s) > GetParam().least && varied(s) > std::min(GetParam().least, 0.02);
+    });
+    ASSERT_FALSE(shot.empty());
+    EXPECT_GT(drawn(shot), GetParam().least) << "see " << artefactDir() << "/early_scene_" << builder << ".png";
+    EXPECT_GT(varied(shot), std::min(GetParam().least, 0.02));
     probe.kill(SIGTERM);
     EXPECT_GE(probe.wait(std::chrono::seconds(10)), 0);
 }

@@ -51,8 +51,8 @@ TEST(GuiInRealWindow, ClickPressesTheButtonUnderThePointer)
     options.env = x.environment();
     options.stdoutPath = out;
     options.stderrPath = artefactDir() + "/gui_probe.err";
-    Process probe({KW_GUI_PROBE_PATH, "90"}, options);
-    ASSERT_TRUE(waitForText(out, "gui probe ready 400 300", 30000)) << readFile(options.stderrPath);
+    Process probe({KW_GUI_PROBE_PATH, "600"}, options);
+    ASSERT_TRUE(waitForText(out, "gui probe ready 400 300")) << readFile(options.stderrPath);
 
     std::string ids;
     ASSERT_EQ(x.xdotool({"search", "--name", "KleinWalk gui probe"}, &ids), 0);
@@ -68,26 +68,22 @@ TEST(GuiInRealWindow, ClickPressesTheButtonUnderThePointer)
     ASSERT_EQ(moveTo(110, 110), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_EQ(x.xdotool({"click", "1"}), 0);
-    ASSERT_TRUE(waitForText(out, "pressed A", 15000)) << readFile(out);
+    ASSERT_TRUE(waitForText(out, "pressed A")) << readFile(out);
     EXPECT_EQ(readFile(out).find("pressed B"), std::string::npos);
 
     // Leaving A for B unlights A, which now shows its pressed state, and lights B.
     ASSERT_EQ(moveTo(290, 110), 0);
-    RgbImage shot;
-    bool shown = false;
-    for (int attempt = 0; attempt < 50 && !shown; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        shot = x.screenshot(artefactDir() + "/gui_probe.png");
-        if (shot.empty())
-            continue;
-        // Upper parts of both buttons, clear of the captions and the pointer.
-        const double a = shot.differingShare(at.x + 110, at.y + 65, at.x + 170, at.y + 95, kPressed.r, kPressed.g,
-                                             kPressed.b, 12);
-        const double b = shot.differingShare(at.x + 230, at.y + 65, at.x + 280, at.y + 95, kHover.r, kHover.g,
-                                             kHover.b, 12);
-        shown = a < 0.02 && b < 0.02;
-    }
-    EXPECT_TRUE(shown) << "see " << artefactDir() << "/gui_probe.png";
+    // Upper parts of both buttons, clear of the captions and the pointer.
+    auto shown = [&](const RgbImage& s) {
+        const double a =
+            s.differingShare(at.x + 110, at.y + 65, at.x + 170, at.y + 95, kPressed.r, kPressed.g, kPressed.b, 12);
+        const double b =
+            s.differingShare(at.x + 230, at.y + 65, at.x + 280, at.y + 95, kHover.r, kHover.g, kHover.b, 12);
+        return a < 0.02 && b < 0.02;
+    };
+    const RgbImage shot = x.screenshotWhen(artefactDir() + "/gui_probe.png", shown);
+    ASSERT_FALSE(shot.empty());
+    EXPECT_TRUE(shown(shot)) << "see " << artefactDir() << "/gui_probe.png";
     // The caption "A" is drawn in the font, 4 pixels in and centred in height.
     const double caption = shot.differingShare(at.x + 44, at.y + 102, at.x + 60, at.y + 120, kPressed.r,
                                                kPressed.g, kPressed.b, 40);

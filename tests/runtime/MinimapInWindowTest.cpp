@@ -126,8 +126,16 @@ protected:
         linkScripts();
         start({KW_TRUA_PROBE_PATH, "--calm", "--portal-report", "--minimap-report"});
         ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
-        ASSERT_TRUE(waitFor("MAIN VIEW", 60000)) << err();
-        pause(3000);
+        ASSERT_TRUE(waitForOutput("MAIN VIEW")) << err();
+    }
+
+    // A picture of the corner drawn: the minimap's background and the rose's blue point.
+    RgbImage cornerShot(const std::string& name) const
+    {
+        return waitForStillShot(name, [](const RgbImage& s) {
+            double dx = 0, dy = 0;
+            return s.differingShare(770, 70, 798, 175, 255, 255, 230, 12) < 0.02 && bluePoint(s, dx, dy);
+        });
     }
 
     void TearDown() override
@@ -153,7 +161,7 @@ TEST_F(MinimapInWindow, TheCornerShowsItsBackgroundAndTurningTurnsTheRoseNotTheA
               std::string::npos);
     EXPECT_NE(o.find("MAIN VIEW mask 1"), std::string::npos);
 
-    const RgbImage start = shot("start");
+    const RgbImage start = cornerShot("start");
     ASSERT_FALSE(start.empty());
     // Right of the rose and clear of the overlays: the minimap's own
     // background (1, 1, 0.9), through the compass's white.
@@ -172,27 +180,34 @@ TEST_F(MinimapInWindow, TheCornerShowsItsBackgroundAndTurningTurnsTheRoseNotTheA
                   countWhere(start, {kMiddleX + 10, kMiddleY - 30, kMiddleX + 20, kMiddleY - 14}, orange),
               0);
 
+    // Degrees between the rose's blue point in a shot and at the start; -1 without one.
+    auto roseTurn = [&](const RgbImage& s) {
+        double tx = 0, ty = 0;
+        if (!bluePoint(s, tx, ty))
+            return -1.0;
+        const double degrees = std::fmod(std::abs(std::atan2(tx, -ty) - std::atan2(dx, -dy)) * 180 / M_PI, 360.0);
+        return std::min(degrees, 360 - degrees);
+    };
     hold("Right", 1200);
-    const RgbImage turned = shot("turned");
-    double tx = 0, ty = 0;
-    ASSERT_TRUE(bluePoint(turned, tx, ty)) << "the rose's blue point after the turn";
-    double degrees = std::fmod(std::abs(std::atan2(tx, -ty) - std::atan2(dx, -dy)) * 180 / M_PI, 360.0);
-    degrees = std::min(degrees, 360 - degrees);
-    EXPECT_GT(degrees, 15) << "the rose turns with the world";
+    const RgbImage turned = waitForShot("turned", [&](const RgbImage& s) { return roseTurn(s) > 15; });
+    ASSERT_GE(roseTurn(turned), 0) << "the rose's blue point after the turn";
+    EXPECT_GT(roseTurn(turned), 15) << "the rose turns with the world";
     EXPECT_GT(orangeOverlap(start, turned, arrow), 0.9) << "the arrow keeps its direction";
 }
 
 TEST_F(MinimapInWindow, TheManualNeverShowsInsideTheMinimap)
 {
-    const RgbImage before = shot("before-manual");
-    // "Manual de Usuario": the panel stands 20 px in from the corner.
-    for (int i = 0; i < 5 && out().find("panelManualPressed Dentro") == std::string::npos; ++i)
+    const RgbImage before = cornerShot("before-manual");
+    // "Manual de Usuario": the panel stands 20 px in from the corner. A click
+    // the program does not take is made again.
+    for (int i = 0; i < 5 && !waitForOutput("panelManualPressed Dentro", 0, i == 0 ? 0 : 20000); ++i)
         click(20 + 5 + 90, 20 + 80 + 10);
-    ASSERT_NE(out().find("panelManualPressed Dentro"), std::string::npos) << "the manual button";
-    pause(1000);
-    const RgbImage open = shot("manual");
+    ASSERT_TRUE(waitForOutput("panelManualPressed Dentro")) << "the manual button";
     // In the main view the manual lies over the middle, below the greeting.
-    EXPECT_GT(changedShare(before, open, {150, 440, 500, 500}), 0.5) << "the manual in the main view";
+    const Box manual{150, 440, 500, 500};
+    const RgbImage open =
+        waitForShot("manual", [&](const RgbImage& s) { return changedShare(before, s, manual) > 0.5; });
+    EXPECT_GT(changedShare(before, open, manual), 0.5) << "the manual in the main view";
     // The minimap right of the manual's place in the main view: where the
     // manual would lie if the minimap camera drew it.
     EXPECT_LT(changedShare(before, open, {690, 5, 798, 205}), 0.005) << "no manual in the minimap";
@@ -202,16 +217,16 @@ TEST_F(MinimapInWindow, BeforeTheBillboardPortalItsFootprintShowsGreen)
 {
     const Box corner{kCornerLeft + 5, 5, kWidth - 2, kCornerBottom - 5};
     // Far away at the rim of the map the portal is a sliver at most.
-    EXPECT_LT(countWhere(shot("far"), corner, green), 10);
+    EXPECT_LT(countWhere(cornerShot("far"), corner, green), 10);
     // Steer: turn until the portal lies ahead (+x), then walk, until it is
     // near; a turn that made the bearing worse means the keys turn the
     // other way.
-    ASSERT_TRUE(waitForText(options.stdoutPath, "PORTAL AT", 30000));
+    ASSERT_TRUE(waitForOutput("PORTAL AT"));
     std::string turnLeft = "Left", turnRight = "Right";
     double lastAngle = 0, px = 0, pz = 0;
     bool turned = false;
     for (int i = 0; i < 100; ++i) {
-        pause(1200); // the next report
+        ASSERT_TRUE(waitForMore("PORTAL AT")) << "the next report";
         ASSERT_TRUE(lastPortalReport(out(), px, pz));
         const double angle = std::atan2(pz, px) * 180 / M_PI;
         if (turned && std::abs(angle) > std::abs(lastAngle) + 1 && std::abs(angle) < 170)
@@ -228,7 +243,7 @@ TEST_F(MinimapInWindow, BeforeTheBillboardPortalItsFootprintShowsGreen)
         lastAngle = angle;
     }
     ASSERT_LT(std::hypot(px, pz), 5) << "the viewer before the portal";
-    pause(1000);
     // Near, a bar pointing at the viewer (the slab is seen from its end).
-    EXPECT_GT(countWhere(shot("near"), corner, green), 30) << "the portal's footprint";
+    const RgbImage near = waitForShot("near", [&](const RgbImage& s) { return countWhere(s, corner, green) > 30; });
+    EXPECT_GT(countWhere(near, corner, green), 30) << "the portal's footprint";
 }

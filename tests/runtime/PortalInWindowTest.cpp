@@ -34,7 +34,7 @@ protected:
         linkScripts();
         start({KW_TRUA_PROBE_PATH, "--calm", "--portal-report"});
         ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
-        ASSERT_TRUE(waitFor("PORTAL AT", 60000)) << err();
+        ASSERT_TRUE(waitForOutput("PORTAL AT")) << err();
     }
 
     int status = -1;
@@ -50,25 +50,27 @@ TEST_F(PortalInWindow, EnterTheBillboardPortalThenHelicopterViewThenQuit)
     ASSERT_TRUE(enterThePortal(script, startWorld)) << "the script path of the billboard portal";
 
     // The key word tears the start world down behind the loader and builds the Ugly world.
-    ASSERT_TRUE(waitForText(macOS + "/Ogre.log", "INT DESTROY 04", 120000));
+    ASSERT_TRUE(waitForLog("INT DESTROY 04"));
     const std::string log = readFile(macOS + "/Ogre.log");
     EXPECT_LT(log.find("INT DESTROY 01"), log.find("INT DESTROY 04")) << "the teardown's lines in order";
-    ASSERT_TRUE(waitForText(options.stdoutPath, "UGLY WORLD BUILT", 120000)) << readFile(options.stderrPath);
+    ASSERT_TRUE(waitForOutput("UGLY WORLD BUILT")) << readFile(options.stderrPath);
     EXPECT_NE(readFile(macOS + "/Ogre.log").find("UGLY05"), std::string::npos) << "the Ugly world's last step";
     EXPECT_EQ(count(out(), "START WORLD BUILT"), 1u) << "no second start world";
-    pause(3000);
-    const RgbImage ugly = shot("ugly-world");
+    const RgbImage ugly = waitForShot("ugly-world", [&](const RgbImage& s) {
+        return meanDifference(startWorld, s) > 3 && meanBrightness(s) > 40;
+    });
     EXPECT_GT(meanDifference(startWorld, ugly), 3) << "another world stands around the viewer";
     EXPECT_GT(meanBrightness(ugly), 40) << "the Ugly world's unlit materials are seen without lights";
 
-    // The helicopter button (bottom left, second) shows the rover.
+    // The helicopter button (bottom left, second) shows the rover; a click
+    // the program does not take is made again.
     const RgbImage before = shot("before-helicopter");
-    for (int i = 0; i < 8 && out().find("roverCam111") == std::string::npos; ++i) {
+    for (int i = 0; i < 8 && !waitForOutput("roverCam111", 0, i == 0 ? 0 : 20000); ++i)
         click(20 + 148 + 64, 600 - 128 + 64);
-        pause(2000);
-    }
-    EXPECT_NE(out().find("roverCam111"), std::string::npos) << "the rover drawn in the helicopter view";
-    EXPECT_GT(meanDifference(before, shot("helicopter")), 3) << "the view from above";
+    EXPECT_TRUE(waitForOutput("roverCam111")) << "the rover drawn in the helicopter view";
+    const RgbImage above =
+        waitForShot("helicopter", [&](const RgbImage& s) { return meanDifference(before, s) > 3; });
+    EXPECT_GT(meanDifference(before, above), 3) << "the view from above";
 
     // "Salir?" ends the run.
     for (int i = 0; i < 8 && !finished; ++i) {

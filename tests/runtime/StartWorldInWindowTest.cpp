@@ -117,8 +117,6 @@ protected:
         start({KW_TRUA_PROBE_PATH, "--calm"});
         // Return leaves the title scene; pressed again until the world stands.
         ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
-        ASSERT_TRUE(waitFor("START WORLD BUILT", 60000)) << err();
-        pause(3000);
     }
 
     void TearDown() override
@@ -131,36 +129,51 @@ protected:
 
 } // namespace
 
-TEST_F(StartWorld, ThePlazaShowsItsBuildings)
+// What the first view of the plaza shows; a failure says what is missing.
+::testing::AssertionResult plazaShown(const RgbImage& start)
 {
-    const RgbImage start = shot("plaza");
-    ASSERT_FALSE(start.empty());
+    if (start.empty())
+        return ::testing::AssertionFailure() << "no screenshot";
     // The sky high above the plaza and the ground at the bottom centre.
     const std::uint8_t* sky = start.at(512, 190);
     const std::uint8_t* ground = start.at(512, 760);
     // Below the greeting and between the portal slabs, the buildings in front
     // of the viewer stand: most pixels are neither sky nor ground.
-    EXPECT_GT(unlikeBoth(start, 280, 510, 740, 700, sky, ground), 0.5) << "the buildings in front";
+    const double buildings = unlikeBoth(start, 280, 510, 740, 700, sky, ground);
     // Their faces are no flat patches: windows, storeys and face edges show.
-    EXPECT_GT(edgeShare(start, 280, 510, 740, 700), 0.04) << "the faces' texture";
+    const double faces = edgeShare(start, 280, 510, 740, 700);
     // The sky has next to none (left of the minimap in the top-right corner).
-    EXPECT_LT(edgeShare(start, 300, 150, 660, 230), 0.01) << "the sky is smooth";
+    const double skyEdges = edgeShare(start, 300, 150, 660, 230);
+    if (buildings > 0.5 && faces > 0.04 && skyEdges < 0.01)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the buildings in front " << buildings << " (over 0.5), the faces' texture "
+                                         << faces << " (over 0.04), the smooth sky " << skyEdges << " (under 0.01)";
+}
+
+TEST_F(StartWorld, ThePlazaShowsItsBuildings)
+{
+    const RgbImage start = waitForShot("plaza", [](const RgbImage& s) { return bool(plazaShown(s)); });
+    EXPECT_TRUE(plazaShown(start));
 }
 
 TEST_F(StartWorld, WalkTurnAndTheDepthMode)
 {
-    const RgbImage start = shot("start");
+    const RgbImage start = waitForStillShot("start");
     // F6: the depth mode hides the ground disc; F6 again brings it back.
     key("F6");
-    const RgbImage depth = shot("depth");
+    const RgbImage depth =
+        waitForShot("depth", [&](const RgbImage& s) { return meanDifference(start, s, 0.92, 1.0) > 10; });
     EXPECT_GT(meanDifference(start, depth, 0.92, 1.0), 10) << "the ground is hidden in the depth mode";
     key("F6");
-    EXPECT_LT(meanDifference(start, shot("depth-off"), 0.92, 1.0), 2) << "and shown again";
+    const RgbImage depthOff =
+        waitForShot("depth-off", [&](const RgbImage& s) { return meanDifference(start, s, 0.92, 1.0) < 2; });
+    EXPECT_LT(meanDifference(start, depthOff, 0.92, 1.0), 2) << "and shown again";
 
     // Right: the world turns, and with it the sky (the top band holds only
     // sky and the overlays, which stay).
     hold("Right", 1200);
-    const RgbImage turned = shot("turned");
+    const RgbImage turned =
+        waitForShot("turned", [&](const RgbImage& s) { return meanDifference(start, s, 0, 0.25) > 1.5; });
     EXPECT_GT(meanDifference(start, turned, 0, 0.25), 1.5) << "the sky turns";
 
     // Up, held in bursts until the ground disc has slid ten units away and
@@ -168,7 +181,9 @@ TEST_F(StartWorld, WalkTurnAndTheDepthMode)
     for (int i = 0; i < 30 && groundReanchorings(readFile(options.stdoutPath)) == 0; ++i)
         hold("Up", 4000);
     EXPECT_GT(groundReanchorings(readFile(options.stdoutPath)), 0) << "the ground re-anchoring line";
-    EXPECT_GT(meanDifference(turned, shot("walked"), 0, 1), 5) << "the view after the walk";
+    const RgbImage walked =
+        waitForShot("walked", [&](const RgbImage& s) { return meanDifference(turned, s, 0, 1) > 5; });
+    EXPECT_GT(meanDifference(turned, walked, 0, 1), 5) << "the view after the walk";
 }
 
 // C brings the eye from the raised 5 down to the normal 1.5: the ground band

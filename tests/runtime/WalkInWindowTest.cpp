@@ -39,9 +39,20 @@ protected:
     WalkInWindow() : ProgramInWindow(1024, 768, Rests{700, 300, 700}) {}
     // The test ends the run itself; when it stops early the run is killed.
     void TearDown() override {}
-
-    RgbImage shot(const std::string& name) const { return x.screenshot(artefactDir() + "/walk-" + name + ".png"); }
 };
+
+// Pixels of the greeting's yellow (sdv/yellowAnuncio over whatever lies behind it).
+long yellowPixels(const RgbImage& shot)
+{
+    long n = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint8_t* p = shot.at(x, y);
+            if (p[0] > 225 && p[1] > 195 && p[1] < 240 && p[2] < 150)
+                ++n;
+        }
+    return n;
+}
 
 } // namespace
 
@@ -51,43 +62,51 @@ TEST_F(WalkInWindow, KeysWalkTurnAndToggleInTheProbeWorld)
     useStagedBundle("walk-run");
     linkScripts();
     start({KW_WALK_PROBE_PATH});
-    ASSERT_TRUE(waitFor("setup D0ne", 60000)) << err();
-    pause(1500);
-    ASSERT_EQ(key("Return"), 0);
-    ASSERT_TRUE(waitFor("PROBE WORLD BUILT", 60000)) << err();
+    ASSERT_TRUE(leaveTheTitle("PROBE WORLD BUILT")) << err();
     // The greeting stays 13 seconds; the checks below compare whole screens
     // over more than that, so they start once it has gone.
-    pause(15000);
+    // The height display's yellow figures stay.
+    constexpr long kNoGreeting = 2000;
+    const RgbImage start =
+        waitForStillShot("start", [](const RgbImage& s) { return yellowPixels(s) < kNoGreeting; });
+    ASSERT_LT(yellowPixels(start), kNoGreeting) << "the greeting gone";
 
-    const RgbImage start = shot("start");
+    // Each check waits for the picture it expects after the key: one that
+    // differs from the start in more than share of its pixels, or in less.
+    auto unlikeStart = [&](const std::string& name, double share) {
+        return waitForShot(name, [&](const RgbImage& s) { return changed(start, s) > share; });
+    };
+    auto likeStart = [&](const std::string& name, double share) {
+        return waitForShot(name, [&](const RgbImage& s) { return changed(start, s) < share; });
+    };
     key("r");
-    const RgbImage wire = shot("wire");
-    EXPECT_GT(changed(start, wire), 0.05) << "wire frame";
+    EXPECT_GT(changed(start, unlikeStart("wire", 0.05)), 0.05) << "wire frame";
     key("r");
     key("r");
-    EXPECT_LT(changed(start, shot("solid")), 0.01) << "points, then solid again";
+    EXPECT_LT(changed(start, likeStart("solid", 0.01)), 0.01) << "points, then solid again";
 
     key("y");
-    EXPECT_TRUE(exists(work + "/screenshot_1.png"));
+    EXPECT_TRUE(waitUntil([&] { return exists(work + "/screenshot_1.png"); })) << "the first screenshot file";
     EXPECT_FALSE(exists(work + "/screenshot_2.png"));
     key("y");
-    EXPECT_TRUE(exists(work + "/screenshot_2.png"));
+    EXPECT_TRUE(waitUntil([&] { return exists(work + "/screenshot_2.png"); })) << "the second screenshot file";
 
     key("q");
-    const RgbImage heli = shot("helicopter");
-    EXPECT_GT(changed(start, heli), 0.05) << "the helicopter view";
+    EXPECT_GT(changed(start, unlikeStart("helicopter", 0.05)), 0.05) << "the helicopter view";
     key("q");
-    EXPECT_LT(changed(start, shot("back")), 0.01) << "back at the viewer's eye";
+    EXPECT_LT(changed(start, likeStart("back", 0.01)), 0.01) << "back at the viewer's eye";
 
     key("F6");
     key("F6");
-    EXPECT_LT(changed(start, shot("depth-twice")), 0.01) << "F6 twice leaves the view as it was";
+    EXPECT_LT(changed(start, likeStart("depth-twice", 0.01)), 0.01)
+        << "F6 twice leaves the view as it was";
 
     hold("Right", 1000);
-    const RgbImage turned = shot("turned");
+    const RgbImage turned = unlikeStart("turned", 0.05);
     EXPECT_GT(changed(start, turned), 0.05) << "the world turns";
     hold("Up", 3000);
-    EXPECT_GT(changed(turned, shot("walked")), 0.02) << "and is walked through";
+    const RgbImage walked = waitForShot("walked", [&](const RgbImage& s) { return changed(turned, s) > 0.02; });
+    EXPECT_GT(changed(turned, walked), 0.02) << "and is walked through";
 
     const int status = quit(std::chrono::seconds(60));
     EXPECT_EQ(status, 0) << err();

@@ -4,6 +4,7 @@
 // shapes, and read-back of a drawn shape's engine buffers.
 
 #include "HeadlessEngine.h"
+#include "ProcessState.h"
 
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
@@ -24,19 +25,10 @@ class ShapeTest : public HeadlessEngineTest {
 protected:
     void SetUp() override
     {
-        wexmu::setmu(0.5L);
-        sdvMainGlobals* g = sdvMainGlobals::Instance();
-        *g->worldTrs = sdvWorldTrs();
-        g->depthMode = false;
-        g->frameTime = 0;
+        resetProcessState();
         parent = scene()->getRootSceneNode()->createChildSceneNode("sdvNode");
     }
-    void TearDown() override
-    {
-        wexmu::setmu(0.5L);
-        *sdvMainGlobals::Instance()->worldTrs = sdvWorldTrs();
-        sdvMainGlobals::Instance()->depthMode = false;
-    }
+    void TearDown() override { resetProcessState(); }
 
     sdvWorldTrs& registry() { return *sdvMainGlobals::Instance()->worldTrs; }
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include <ostream>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -139,8 +138,8 @@ TEST_P(StereoInWindowTest, ShowsEachEyesBoardAsTheModeCombinesThem)
     options.env = x.environment();
     options.stdoutPath = out;
     options.stderrPath = artefactDir() + "/stereo_" + mode + ".err";
-    Process probe({KW_STEREO_PROBE_PATH, mode, "60"}, options);
-    ASSERT_TRUE(waitForText(out, "stereo probe ready 400 300", 30000)) << readFile(options.stderrPath);
+    Process probe({KW_STEREO_PROBE_PATH, mode, "600"}, options);
+    ASSERT_TRUE(waitForText(out, "stereo probe ready 400 300")) << readFile(options.stderrPath);
     const std::string said = readFile(out);
     if (mode == "MISSING_MATERIAL") {
         EXPECT_NE(said.find("init failed: Stereo/CheckboardInterlace not found, missing StereoManager resources\n"),
@@ -155,14 +154,10 @@ TEST_P(StereoInWindowTest, ShowsEachEyesBoardAsTheModeCombinesThem)
 
     const Origin at = windowOrigin(x);
     const std::string png = artefactDir() + "/stereo_" + mode + ".png";
-    ::testing::AssertionResult seen = ::testing::AssertionFailure() << "no screenshot";
-    for (int attempt = 0; attempt < 25 && !seen; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        RgbImage shot = x.screenshot(png);
-        if (!shot.empty())
-            seen = GetParam().check(View{shot, at});
-    }
-    EXPECT_TRUE(seen) << "see " << png;
+    const RgbImage shot =
+        x.screenshotWhen(png, [&](const RgbImage& s) { return bool(GetParam().check(View{s, at})); });
+    ASSERT_FALSE(shot.empty()) << "no screenshot";
+    EXPECT_TRUE(GetParam().check(View{shot, at})) << "see " << png;
     probe.kill(SIGTERM);
     EXPECT_GE(probe.wait(std::chrono::seconds(10)), 0);
 }

@@ -1,5 +1,7 @@
 #include "ListenerFixture.h"
 
+#include "ProcessState.h"
+
 #include "shapes/sdvMeshManager.h"
 
 #include <OgreCamera.h>
@@ -14,6 +16,7 @@
 
 ListenerTest::ListenerTest() : overlays(std::make_unique<Ogre::OverlaySystem>())
 {
+    resetProcessState();
     char cwd[PATH_MAX];
     if (getcwd(cwd, sizeof cwd))
         oldFolder_ = cwd;
@@ -34,6 +37,7 @@ ListenerTest::~ListenerTest()
     listener.reset();
     delete meshManager;
     overlays.reset();
+    resetProcessState();
     if (!oldFolder_.empty() && chdir(oldFolder_.c_str()) != 0)
         ADD_FAILURE() << "cannot return to " << oldFolder_;
 }

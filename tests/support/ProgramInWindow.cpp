@@ -9,19 +9,31 @@ namespace {
 
 const std::string kWindowName = "OGRE Render Window";
 
+// Two shots of a picture that stands still differ by less than this.
+constexpr double kStill = 0.5;
+
+// The last lines of text, for a failure message.
+std::string tail(const std::string& text)
+{
+    std::size_t at = text.size();
+    for (int lines = 0; lines < 12 && at != std::string::npos && at > 0; ++lines)
+        at = text.rfind('\n', at - 1);
+    return text.substr(at == std::string::npos ? 0 : at);
+}
+
+::testing::AssertionResult waited(bool held, const std::string& what, const std::string& file, int timeoutMs)
+{
+    if (held)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waited " << timeoutMs / 1000 << " s for " << what << " in " << file
+                                         << "; it ends:" << tail(readFile(file));
+}
+
 } // namespace
 
 void pause(int ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-std::size_t count(const std::string& text, const std::string& what)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
 }
 
 bool lastPortalReport(const std::string& out, double& x, double& z)
@@ -97,18 +109,63 @@ void ProgramInWindow::start(const std::vector<std::string>& argv)
 
 bool ProgramInWindow::leaveTheTitle(const std::string& line)
 {
-    if (!waitFor("setup D0ne", 90000))
+    if (!waitFor("setup D0ne", kPatienceMs))
         return false;
     pause(1500);
     for (int i = 0; i < 10 && !waitFor(line, i == 0 ? 0 : 15000); ++i)
         key("Return");
-    return true;
+    return waitFor(line, kPatienceMs);
+}
+
+::testing::AssertionResult ProgramInWindow::waitForOutput(const std::string& text, std::size_t from,
+                                                          int timeoutMs) const
+{
+    const bool held = waitUntil([&] { return out().find(text, from) != std::string::npos; }, timeoutMs);
+    return waited(held, "\"" + text + "\"", options.stdoutPath, timeoutMs);
+}
+
+::testing::AssertionResult ProgramInWindow::waitForOutputCount(const std::string& text, std::size_t n,
+                                                               int timeoutMs) const
+{
+    const bool held = waitForCount(options.stdoutPath, text, n, timeoutMs);
+    return waited(held, std::to_string(n) + " times \"" + text + "\"", options.stdoutPath, timeoutMs);
+}
+
+::testing::AssertionResult ProgramInWindow::waitForMore(const std::string& text, std::size_t n, int timeoutMs) const
+{
+    return waitForOutputCount(text, count(out(), text) + n, timeoutMs);
+}
+
+::testing::AssertionResult ProgramInWindow::waitForLog(const std::string& text, int timeoutMs) const
+{
+    const std::string log = macOS + "/Ogre.log";
+    return waited(waitForText(log, text, timeoutMs), "\"" + text + "\"", log, timeoutMs);
+}
+
+RgbImage ProgramInWindow::waitForShot(const std::string& name, const std::function<bool(const RgbImage&)>& seen,
+                                      int timeoutMs) const
+{
+    return x.screenshotWhen(work + "/" + name + ".png", seen, timeoutMs);
+}
+
+RgbImage ProgramInWindow::waitForStillShot(const std::string& name, const std::function<bool(const RgbImage&)>& seen,
+                                           int timeoutMs) const
+{
+    RgbImage last;
+    return waitForShot(
+        name,
+        [&](const RgbImage& now) {
+            const bool still = !last.empty() && meanDifference(last, now) < kStill;
+            last = now;
+            return still && (!seen || seen(now));
+        },
+        timeoutMs);
 }
 
 int ProgramInWindow::key(const std::string& k) const
 {
     const int status = x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
-    pause(150);
+    pause(400);
     x.xdotool({"keyup", k});
     pause(rests.key);
     return status;
@@ -173,7 +230,8 @@ bool ProgramInWindow::enterThePortal(const std::string& script, RgbImage& lastVi
         lastAngle = angle;
         lastView = shot("start-world");
         key("e");
-        pause(1200); // the next report
+        const std::size_t reports = count(out(), "PORTAL AT");
+        waitUntil([&] { return count(out(), "PORTAL AT") > reports || out().find(script) != std::string::npos; });
     }
     return out().find(script) != std::string::npos;
 }

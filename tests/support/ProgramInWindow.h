@@ -12,14 +12,14 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+// A fixed pause: only to pace key presses and pointer moves, never before a
+// check (a check waits for its condition).
 void pause(int ms);
-
-// How often what occurs in text.
-std::size_t count(const std::string& text, const std::string& what);
 
 // The last "PORTAL AT x z" line of the output; false when there is none.
 bool lastPortalReport(const std::string& out, double& x, double& z);
@@ -59,7 +59,8 @@ protected:
     // run.out and run.err there.
     void start(const std::vector<std::string>& argv);
     // Waits for "setup D0ne", then presses Return (as often as ten times)
-    // until line shows in the output. False when the setup never ends.
+    // until line shows in the output. False when the setup never ends or
+    // the line never shows.
     bool leaveTheTitle(const std::string& line);
 
     std::string out() const { return readFile(options.stdoutPath); }
@@ -69,8 +70,33 @@ protected:
         return waitForText(options.stdoutPath, text, timeoutMs);
     }
 
-    // A short press, long enough for the frame that polls the keys; the
-    // status of the xdotool call that presses it.
+    // The waits a check stands on. Each returns as soon as its condition
+    // holds; a failure names what it waited for, how long, and how the
+    // output (or the log) ends.
+    // The output holds text after position from.
+    ::testing::AssertionResult waitForOutput(const std::string& text, std::size_t from = 0,
+                                             int timeoutMs = kPatienceMs) const;
+    // The output holds text at least n times.
+    ::testing::AssertionResult waitForOutputCount(const std::string& text, std::size_t n,
+                                                  int timeoutMs = kPatienceMs) const;
+    // The output holds text n more times than it does now: after a once-a-
+    // second report, the frames of the seconds since.
+    ::testing::AssertionResult waitForMore(const std::string& text, std::size_t n = 1,
+                                           int timeoutMs = kPatienceMs) const;
+    // The engine log of the bundle the program runs on holds text.
+    ::testing::AssertionResult waitForLog(const std::string& text, int timeoutMs = kPatienceMs) const;
+    // Screenshots until one satisfies seen: the first that does, else the
+    // last one taken when timeoutMs has passed (the check after it fails).
+    RgbImage waitForShot(const std::string& name, const std::function<bool(const RgbImage&)>& seen,
+                         int timeoutMs = kPatienceMs) const;
+    // Screenshots until two in a row are alike and the second satisfies
+    // seen: the picture has stopped changing (keys, builds and fades done).
+    RgbImage waitForStillShot(const std::string& name, const std::function<bool(const RgbImage&)>& seen = {},
+                              int timeoutMs = kPatienceMs) const;
+
+    // A short press, long enough for the frame that polls the keys even on a
+    // loaded machine, short of the half second after which a held toggle key
+    // would toggle again; the status of the xdotool call that presses it.
     int key(const std::string& k) const;
     void hold(const std::string& k, int ms) const;
     WindowOrigin origin() const;
@@ -79,8 +105,9 @@ protected:
     RgbImage shot(const std::string& name) const { return x.screenshot(work + "/" + name + ".png"); }
 
     // Turns until the billboard portal lies ahead (+x), walks, presses E;
-    // until script's path shows in the output. lastView is the view before
-    // the last E. False when no portal is reported or the script never runs.
+    // until script's path shows in the output, each step on the report after
+    // the one before. lastView is the view before the last E. False when no
+    // portal is reported or the script never runs.
     bool enterThePortal(const std::string& script, RgbImage& lastView);
 
     // Holds Escape until the program ends (or wait passes); its status or -1.

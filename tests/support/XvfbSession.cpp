@@ -132,15 +132,46 @@ std::pair<int, int> XvfbSession::windowSize(const std::string& name) const
     return {w, h};
 }
 
-bool waitForText(const std::string& file, const std::string& text, int timeoutMs)
+RgbImage XvfbSession::screenshotWhen(const std::string& pngPath, const std::function<bool(const RgbImage&)>& seen,
+                                     int timeoutMs) const
+{
+    RgbImage shot;
+    waitUntil(
+        [&] {
+            shot = screenshot(pngPath);
+            return !shot.empty() && seen(shot);
+        },
+        timeoutMs, 200);
+    return shot;
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int pollMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (readFile(file).find(text) != std::string::npos)
+        if (condition())
             return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
     }
-    return readFile(file).find(text) != std::string::npos;
+    return condition();
+}
+
+std::size_t count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+bool waitForText(const std::string& file, const std::string& text, int timeoutMs)
+{
+    return waitUntil([&] { return readFile(file).find(text) != std::string::npos; }, timeoutMs);
+}
+
+bool waitForCount(const std::string& file, const std::string& text, std::size_t n, int timeoutMs)
+{
+    return waitUntil([&] { return count(readFile(file), text) >= n; }, timeoutMs);
 }
 
 std::string artefactDir()

@@ -5,7 +5,9 @@
 
 #include "Process.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,11 @@ struct RgbImage {
     double differingShare(int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance) const;
 };
 
+// How long a window test waits for a line or a picture it checks. A loaded
+// machine may take this long to build a world or draw a frame; every wait
+// ends as soon as its condition holds.
+constexpr int kPatienceMs = 120000;
+
 class XvfbSession {
 public:
     explicit XvfbSession(int width = 1024, int height = 768);
@@ -35,6 +42,10 @@ public:
     int xdotool(const std::vector<std::string>& args, std::string* output = nullptr) const;
     // Captures the screen to path (PNG) and returns the pixels.
     RgbImage screenshot(const std::string& pngPath) const;
+    // Captures the screen to path until a shot satisfies seen or timeoutMs
+    // passes: the first shot that does, else the last one taken.
+    RgbImage screenshotWhen(const std::string& pngPath, const std::function<bool(const RgbImage&)>& seen,
+                            int timeoutMs = kPatienceMs) const;
     // The size of the first window whose name matches, or {0,0}.
     std::pair<int, int> windowSize(const std::string& name) const;
 
@@ -43,8 +54,16 @@ private:
     int display_ = -1;
 };
 
+// Polls condition every pollMs until it holds or timeoutMs passes; whether it held.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = kPatienceMs, int pollMs = 50);
+
+// How often what occurs in text.
+std::size_t count(const std::string& text, const std::string& what);
+
 // Polls until file contains text or the timeout passes.
-bool waitForText(const std::string& file, const std::string& text, int timeoutMs);
+bool waitForText(const std::string& file, const std::string& text, int timeoutMs = kPatienceMs);
+// Polls until file contains text at least n times or the timeout passes.
+bool waitForCount(const std::string& file, const std::string& text, std::size_t n, int timeoutMs = kPatienceMs);
 
 // The folder under the build tree where tests keep their artefacts.
 std::string artefactDir();

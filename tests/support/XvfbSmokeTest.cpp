@@ -16,8 +16,8 @@ TEST(XvfbHarness, OpensAGlWindowAndCapturesIt)
     options.env = x.environment();
     options.stdoutPath = out;
     options.stderrPath = artefactDir() + "/probe.err";
-    Process probe({KW_PROBE_PATH, "60"}, options);
-    ASSERT_TRUE(waitForText(out, "window open 320 240", 30000)) << readFile(options.stderrPath);
+    Process probe({KW_PROBE_PATH, "600"}, options);
+    ASSERT_TRUE(waitForText(out, "window open 320 240")) << readFile(options.stderrPath);
 
     auto size = x.windowSize("KleinWalk probe");
     EXPECT_EQ(size.first, 320);
@@ -25,18 +25,22 @@ TEST(XvfbHarness, OpensAGlWindowAndCapturesIt)
 
     std::string position;
     ASSERT_EQ(x.xdotool({"search", "--name", "KleinWalk probe", "getwindowgeometry"}, &position), 0);
-    RgbImage shot = x.screenshot(artefactDir() + "/probe.png");
+    // Somewhere on screen a 320x240 block of the clear colour (204, 51, 25).
+    auto matching = [](const RgbImage& shot) {
+        long n = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int xx = 0; xx < shot.width; ++xx) {
+                const auto* p = shot.at(xx, y);
+                if (std::abs(p[0] - 204) < 6 && std::abs(p[1] - 51) < 6 && std::abs(p[2] - 25) < 6)
+                    ++n;
+            }
+        return n;
+    };
+    const RgbImage shot = x.screenshotWhen(artefactDir() + "/probe.png",
+                                           [&](const RgbImage& s) { return matching(s) > 320L * 240 * 9 / 10; });
     ASSERT_FALSE(shot.empty());
     EXPECT_EQ(shot.width, 800);
-    // Somewhere on screen a 320x240 block of the clear colour (204, 51, 25).
-    long matching = 0;
-    for (int y = 0; y < shot.height; ++y)
-        for (int xx = 0; xx < shot.width; ++xx) {
-            const auto* p = shot.at(xx, y);
-            if (std::abs(p[0] - 204) < 6 && std::abs(p[1] - 51) < 6 && std::abs(p[2] - 25) < 6)
-                ++matching;
-        }
-    EXPECT_GT(matching, 320L * 240 * 9 / 10);
+    EXPECT_GT(matching(shot), 320L * 240 * 9 / 10);
     probe.kill(SIGTERM);
     EXPECT_GE(probe.wait(std::chrono::seconds(10)), 0);
 }

@@ -50,7 +50,12 @@ protected:
         std::ofstream(macOS + "/sdvScripts/toTheLabyrinth.txt") << "0090 ASTRAY\n0000 end\n";
         start({KW_TRUA_PROBE_PATH, "--calm", "--script", "toTheLabyrinth.txt"});
         ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
-        ASSERT_TRUE(waitFor("START WORLD BUILT", 1000)) << err();
+    }
+
+    // A picture of a world, the loader gone: little of its dark backdrop.
+    static bool worldShown(const RgbImage& s)
+    {
+        return s.differingShare(0, 0, s.width, s.height, 8, 10, 26, 12) > 0.6;
     }
 };
 
@@ -59,38 +64,38 @@ protected:
 TEST_F(AstrayInWindow, TheScriptBuildsTheLabyrinthAndTheHomeButtonLeadsBack)
 {
     // The script's key word tears the start world down and builds the labyrinth.
-    ASSERT_TRUE(waitForText(options.stdoutPath, "F/MU: 1.36806", 120000)) << readFile(options.stderrPath);
-    ASSERT_TRUE(waitForText(macOS + "/Ogre.log", "INT DESTROY 04", 1000));
-    pause(5000);
+    ASSERT_TRUE(waitForOutput("F/MU: 1.36806")) << readFile(options.stderrPath);
+    ASSERT_TRUE(waitForLog("INT DESTROY 04"));
     EXPECT_EQ(out().find("no sky-box material"), std::string::npos);
 
     // Inside the central room: its ochre walls all round (the minimap covers
     // the top right corner).
-    const Colours inside = colours(shot("astray-inside"));
+    const Colours inside = colours(
+        waitForShot("astray-inside", [](const RgbImage& s) { return worldShown(s) && colours(s).ochre > 0.1; }));
     EXPECT_GT(inside.ochre, 0.1) << "the central room's walls";
 
     // From the helicopter view above (the button bottom left, second), the
-    // rooms of the third level show too, in their own colour.
+    // rooms of the third level show too, in their own colour. Each click
+    // waits for its picture before the next.
     Colours above;
     for (int i = 0; i < 6 && above.violet < 0.005; ++i) {
         if (i == 0)
             click(20 + 148 + 64, 600 - 128 + 64);
         else
             click(20 + 5 + 50, 20 + 255 + 10); // "Subir": the helicopter higher
-        pause(2500);
-        above = colours(shot("astray-above"));
+        above = colours(waitForShot(
+            "astray-above", [](const RgbImage& s) { return colours(s).violet >= 0.005; }, 20000));
     }
     EXPECT_GT(above.ochre, 0.005) << "the first two levels from above";
     EXPECT_GT(above.violet, 0.005) << "the third level from above";
 
-    // The home button ("Zocalo!") runs trua.txt: the start world again.
-    for (int i = 0; i < 6 && count(out(), "START WORLD BUILT") < 2; ++i) {
+    // The home button ("Zocalo!") runs trua.txt: the start world again; a
+    // click the program does not take is made again.
+    for (int i = 0; i < 6 && !waitForOutputCount("START WORLD BUILT", 2, i == 0 ? 0 : 60000); ++i)
         click(20 + 95 + 45, 20 + 30 + 10);
-        for (int s = 0; s < 30 && count(out(), "START WORLD BUILT") < 2; ++s)
-            pause(1000);
-    }
+    ASSERT_TRUE(waitForOutputCount("START WORLD BUILT", 2)) << "back in the start world";
     EXPECT_EQ(count(out(), "START WORLD BUILT"), 2u) << "back in the start world";
-    pause(3000);
-    const Colours home = colours(shot("start-world-again"));
+    const Colours home = colours(waitForShot(
+        "start-world-again", [](const RgbImage& s) { return worldShown(s) && colours(s).violet < 0.001; }));
     EXPECT_LT(home.violet, 0.001) << "no third-level room left";
 }

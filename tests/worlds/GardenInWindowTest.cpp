@@ -51,7 +51,7 @@ protected:
             << "// The billboard portal, to the Garden.\n0090 GARDEN\n0000 end\n";
         start({KW_TRUA_PROBE_PATH, "--calm", "--portal-report"});
         ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
-        ASSERT_TRUE(waitFor("PORTAL AT", 60000)) << err();
+        ASSERT_TRUE(waitForOutput("PORTAL AT")) << err();
     }
 
     void TearDown() override
@@ -74,16 +74,19 @@ TEST_F(GardenInWindow, TheIntroThenItsClosingThenTheGarden)
     ASSERT_TRUE(enterThePortal(script, before)) << "the script path of the billboard portal";
 
     // The first GARDEN: the intro, and no garden.
-    pause(1500);
-    const RgbImage intro = shot("garden-intro");
+    const RgbImage intro = waitForShot("garden-intro", [&](const RgbImage& s) {
+        return middleBrightness(s) > 180 && middleBrightness(s) > middleBrightness(before) + 20;
+    });
     EXPECT_GT(middleBrightness(intro), 180) << "the intro panel in the middle of the window";
     EXPECT_GT(middleLetters(intro), middleLetters(before) + 300) << "the intro's words";
     EXPECT_EQ(out().find("Wall created!"), std::string::npos) << "nothing built behind the intro";
 
     // The next E closes it.
     key("e");
-    pause(1500);
-    const RgbImage closed = shot("garden-intro-closed");
+    const RgbImage closed = waitForShot("garden-intro-closed", [&](const RgbImage& s) {
+        return meanDifference(before, s) < meanDifference(before, intro) &&
+               middleBrightness(s) < middleBrightness(intro) - 20;
+    });
     EXPECT_LT(meanDifference(before, closed), meanDifference(before, intro)) << "the world seen again";
     EXPECT_LT(middleLetters(closed), middleLetters(intro) / 4);
     EXPECT_EQ(count(out(), script), 1u) << "the closing press runs no script";
@@ -92,20 +95,21 @@ TEST_F(GardenInWindow, TheIntroThenItsClosingThenTheGarden)
     key("c");
     pause(1000);
 
-    // The next E runs the portal's script again: now the garden grows.
-    for (int i = 0; i < 5 && out().find("Wall created!") == std::string::npos; ++i) {
+    // The next E runs the portal's script again (its path shows a second
+    // time): now the garden grows. A press the program does not take is
+    // made again.
+    for (int i = 0; i < 5 && !waitForOutputCount(script, 2, i == 0 ? 0 : 20000); ++i)
         key("e");
-        pause(1500);
-    }
-    ASSERT_NE(out().find("Wall created!"), std::string::npos) << readFile(options.stderrPath);
-    ASSERT_TRUE(waitForText(options.stdoutPath, "Plant9", 30000));
-    pause(3000);
+    ASSERT_TRUE(waitForOutput("Wall created!")) << readFile(options.stderrPath);
+    ASSERT_TRUE(waitForOutput("Plant9"));
+    // Three portal reports: the seconds of frames the view has to settle.
+    ASSERT_TRUE(waitForMore("PORTAL AT", 3));
     const std::string o = out();
     EXPECT_LT(o.find("1psys1", o.find(script)), o.find("Wall created!")) << "the smoke before the walls";
     EXPECT_NE(o.find("4psys1", o.find(script)), std::string::npos) << "the smoke made and attached";
     const std::string afterBuild = o.substr(o.find("Wall created!"));
     EXPECT_LE(count(afterBuild, "PTO CONTROL ACTIVE"), 2u) << "the view settles in the garden";
-    const RgbImage garden = shot("garden");
+    const RgbImage garden = waitForShot("garden", [&](const RgbImage& s) { return meanDifference(closed, s) > 3; });
     EXPECT_GT(meanDifference(closed, garden), 3) << "the garden's sky, fog, stems and walls around the viewer";
     EXPECT_EQ(count(out(), "START WORLD BUILT"), 1u) << "no teardown";
 }

@@ -85,7 +85,7 @@ protected:
                 return true;
             double px = 0, pz = 0;
             if (!lastReport(out(), shape, from, px, pz)) {
-                pause(1000);
+                waitForMore("\nWORLD "); // the next second's reports
                 continue;
             }
             const double angle = std::atan2(pz, px) * 180 / M_PI;
@@ -102,7 +102,9 @@ protected:
             }
             lastAngle = angle;
             key("e");
-            pause(1200); // the next report
+            // The next report, or the script the press started.
+            const std::size_t reports = count(out(), "\nWORLD ");
+            waitUntil([&] { return count(out(), "\nWORLD ") > reports || out().find(script, from) != std::string::npos; });
         }
         return out().find(script, from) != std::string::npos;
     }
@@ -112,32 +114,33 @@ protected:
 
 TEST_F(OmbraInWindow, AScriptBuildsTheDistrictWhoseCarsDriveAndAPortalLeadsBack)
 {
-    ASSERT_TRUE(waitForText(options.stdoutPath, "/sdvScripts/toOmbra.txt", 60000)) << "the script started";
-    ASSERT_TRUE(waitForText(options.stdoutPath, "WORLD ombradistro", 180000)) << readFile(options.stderrPath);
+    ASSERT_TRUE(waitForOutput("/sdvScripts/toOmbra.txt")) << "the script started";
+    ASSERT_TRUE(waitForOutput("WORLD ombradistro", 0, 180000)) << readFile(options.stderrPath);
     const std::string built = out();
     EXPECT_NE(built.find("/meshes/fabrica01.ASE"), std::string::npos) << "the models read";
     EXPECT_EQ(built.find("cannot read the mesh text file"), std::string::npos);
-    pause(4000); // the loader gone, the high eye lifted
+    // Two more seconds of the district's frames: the loader gone, the high eye lifted.
+    ASSERT_TRUE(waitForMore("WORLD ombradistro", 2));
 
     // The streets and buildings: edges of faces, windows and paving below the
     // horizon and above it.
-    const RgbImage first = shot("ombra-district");
+    const RgbImage first = waitForShot("ombra-district", [](const RgbImage& s) {
+        return edgeShare(s, s.height / 2, s.height) > 0.01 && edgeShare(s, s.height / 4, s.height / 2) > 0.005;
+    });
     ASSERT_FALSE(first.empty());
     EXPECT_GT(edgeShare(first, first.height / 2, first.height), 0.01) << "the streets and the ground";
     EXPECT_GT(edgeShare(first, first.height / 4, first.height / 2), 0.005) << "the buildings";
 
     // Only the cars and the promoter move in the still world.
-    pause(1000);
-    const RgbImage second = shot("ombra-a-second-later");
-    EXPECT_GT(changedShare(first, second), 0.0005) << "the cars moved";
-    pause(1000);
-    EXPECT_GT(changedShare(second, shot("ombra-two-seconds-later")), 0.0005) << "and go on moving";
+    auto moved = [](const RgbImage& a, const RgbImage& b) { return changedShare(a, b) > 0.0005; };
+    const RgbImage second = waitForShot("ombra-a-second-later", [&](const RgbImage& s) { return moved(first, s); });
+    EXPECT_TRUE(moved(first, second)) << "the cars moved: " << changedShare(first, second);
+    const RgbImage third = waitForShot("ombra-two-seconds-later", [&](const RgbImage& s) { return moved(second, s); });
+    EXPECT_TRUE(moved(second, third)) << "and go on moving: " << changedShare(second, third);
 
     // A slab of the portal ring leads back to the start world.
     const std::size_t inOmbra = out().size();
     ASSERT_TRUE(steerTo("endoftheworldPort24", "/sdvScripts/trua.txt", inOmbra)) << "the slab's script";
-    for (int i = 0; i < 120 && out().find("WORLD zocalo", inOmbra) == std::string::npos; ++i)
-        pause(1000);
-    EXPECT_NE(out().find("WORLD zocalo", inOmbra), std::string::npos) << "back in the start world";
+    EXPECT_TRUE(waitForOutput("WORLD zocalo", inOmbra)) << "back in the start world";
     EXPECT_EQ(count(out(), "/sdvScripts/toOmbra.txt"), 1u) << "the script ran once";
 }

@@ -31,7 +31,7 @@ protected:
                "0090 ASSINTERIOR\n0000 end\n";
         start({KW_TRUA_PROBE_PATH, "--calm", "--portal-report"});
         ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
-        ASSERT_TRUE(waitFor("PORTAL AT", 60000)) << err();
+        ASSERT_TRUE(waitForOutput("PORTAL AT")) << err();
     }
 
     RgbImage before;
@@ -44,21 +44,24 @@ TEST_F(SmallWorldsInWindow, DeadworldThenAssinteriorOnTopOfTheStartWorld)
     ASSERT_TRUE(enterThePortal("/sdvScripts/ugly.txt", before)) << "the script path of the billboard portal";
 
     // DEADWORLD: the plaza at the start world's mu, four fields, no teardown.
-    ASSERT_TRUE(waitForText(options.stdoutPath, "-->DEADWORLD", 60000)) << readFile(options.stderrPath);
-    pause(3000);
+    ASSERT_TRUE(waitForOutput("-->DEADWORLD")) << readFile(options.stderrPath);
+    const std::size_t dead = out().find("-->DEADWORLD");
+    EXPECT_TRUE(waitForOutput("realdistances not Tru barot   : (-3.97491, 1.89398) ", dead));
+    // Key words build within one frame; two more portal reports, a frame
+    // drawn after the build.
+    ASSERT_TRUE(waitForMore("PORTAL AT", 2));
     const RgbImage cemetery = shot("deadworld");
-    std::string text = out();
-    const std::size_t dead = text.find("-->DEADWORLD");
-    EXPECT_NE(text.find("realdistances not Tru barot   : (-3.97491, 1.89398) ", dead), std::string::npos);
     EXPECT_EQ(readFile(macOS + "/Ogre.log").find("INT DESTROY"), std::string::npos) << "no teardown";
-    EXPECT_EQ(count(text, "START WORLD BUILT"), 1u);
+    EXPECT_EQ(count(out(), "START WORLD BUILT"), 1u);
 
-    // ASSINTERIOR: the room, the stormy sky, the registry reset.
-    ASSERT_TRUE(waitForText(options.stdoutPath, "ASITN1", 60000)) << readFile(options.stderrPath);
-    pause(3000);
-    const RgbImage room = shot("assinterior");
-    text = out();
-    const std::size_t asitn = text.find("ASITN1");
+    // ASSINTERIOR: the room, the stormy sky, the registry reset; the last
+    // piece of furniture read ends its build.
+    ASSERT_TRUE(waitForOutput("ASITN1")) << readFile(options.stderrPath);
+    const std::size_t asitn = out().find("ASITN1");
+    EXPECT_TRUE(waitForOutput("astint-lavabo01.ASE", asitn));
+    ASSERT_TRUE(waitForMore("PORTAL AT", 2));
+    const RgbImage room = waitForShot("assinterior", [&](const RgbImage& s) { return meanDifference(before, s) > 3; });
+    const std::string text = out();
     EXPECT_NE(text.find("key word ASSINTERIOR"), std::string::npos);
     EXPECT_NE(text.find("1psys1", asitn), std::string::npos);
     EXPECT_EQ(text.find("2psys1", asitn), std::string::npos) << "the start world's rain stands: not made again";
@@ -71,7 +74,9 @@ TEST_F(SmallWorldsInWindow, DeadworldThenAssinteriorOnTopOfTheStartWorld)
     // turn), the room behind the camera.
     for (int i = 0; i < 5; ++i)
         hold("Left", 700);
-    EXPECT_GT(meanDifference(room, shot("assinterior-behind")), 3) << "the view turned round";
+    const RgbImage behind =
+        waitForShot("assinterior-behind", [&](const RgbImage& s) { return meanDifference(room, s) > 3; });
+    EXPECT_GT(meanDifference(room, behind), 3) << "the view turned round";
     const int status = quit();
     finished = status != -1;
     EXPECT_EQ(status, 0) << readFile(options.stderrPath);

@@ -60,9 +60,9 @@ protected:
         script << "0011 wait\n0000 end\n";
         script.close();
         linkScripts();
-        start({KW_TRUA_PROBE_PATH, "--calm", "--script", "smallworlds.txt"});
+        // The portal's reports, once a second of world frames, mark frames drawn.
+        start({KW_TRUA_PROBE_PATH, "--calm", "--portal-report", "--script", "smallworlds.txt"});
         ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
-        ASSERT_TRUE(waitFor("START WORLD BUILT", 1000)) << err();
     }
 };
 
@@ -71,15 +71,16 @@ protected:
 TEST_F(PlacedWorldsInWindow, EachKeyWordAddsItsWorldToTheStartWorld)
 {
     // The eye down from the start world's high eye: the small worlds stand
-    // around the viewer's feet.
-    pause(1000);
+    // around the viewer's feet. Keys are read once world frames run.
+    ASSERT_TRUE(waitForOutput("PORTAL AT"));
     key("c");
     hold("s", 1000);
-    pause(1000);
+    ASSERT_TRUE(waitForMore("PORTAL AT")) << "a frame with the eye down";
     RgbImage last = shot("start");
     for (const SmallWorld& w : kWorlds) {
-        ASSERT_TRUE(waitForText(options.stdoutPath, w.built, 120000)) << w.word << "\n" << readFile(options.stderrPath);
-        pause(2500); // a few frames with the new world, before the next key word
+        ASSERT_TRUE(waitForOutput(w.built)) << w.word << "\n" << readFile(options.stderrPath);
+        // A few frames with the new world, before the next key word.
+        ASSERT_TRUE(waitForMore("PORTAL AT", 2)) << w.word << "\n" << readFile(options.stderrPath);
         ASSERT_TRUE(program->running()) << w.word << "\n" << readFile(options.stderrPath);
         const RgbImage now = shot(std::string("after-") + w.word);
         if (w.inView) {
@@ -87,8 +88,8 @@ TEST_F(PlacedWorldsInWindow, EachKeyWordAddsItsWorldToTheStartWorld)
         }
         last = now;
     }
-    ASSERT_TRUE(waitForText(options.stdoutPath, "\n0  ", 30000)) << "the script's end";
-    pause(2500);
+    ASSERT_TRUE(waitForOutput("\n0  ")) << "the script's end";
+    EXPECT_TRUE(waitForMore("PORTAL AT", 2)) << "the world goes on after the script";
     EXPECT_TRUE(program->running()) << "the world goes on after the script";
 
     const int status = quit();

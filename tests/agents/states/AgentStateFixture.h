@@ -5,6 +5,7 @@
 // rotations) to check the shapes' vertices against.
 
 #include "HeadlessEngine.h"
+#include "ProcessState.h"
 
 #include "agents/VrnEnemyAI.h"
 #include "geometry/hyperbolic.h"
@@ -127,21 +128,12 @@ class AgentStateTest : public HeadlessEngineTest {
 protected:
     void SetUp() override
     {
-        wexmu::setmu(0.5L);
-        sdvMainGlobals* g = sdvMainGlobals::Instance();
-        *g->worldTrs = sdvWorldTrs();
-        g->frameTime = 0;
+        resetProcessState();
         node = scene()->getRootSceneNode()->createChildSceneNode("sdvNode");
         manager = std::make_unique<sdvMeshManager>(node);
-        g->meshManager = manager.get();
+        sdvMainGlobals::Instance()->meshManager = manager.get();
     }
-    void TearDown() override
-    {
-        sdvMainGlobals* g = sdvMainGlobals::Instance();
-        g->meshManager = nullptr;
-        *g->worldTrs = sdvWorldTrs();
-        wexmu::setmu(0.5L);
-    }
+    void TearDown() override { resetProcessState(); }
 
     // A drawn, registered prism driven by an agent in the given state, set up
     // in the order the world builders follow.
