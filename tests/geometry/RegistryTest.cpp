@@ -270,8 +270,104 @@ TEST_F(Registry, LongRandomWalkKeepsViewTimesInverseScaledIdentity)
     const sdvMatrix4 p = trs.viewMatrix * trs.viewInverse;
     for (int i = 0; i < 16; ++i) {
         const double expected = i % 5 == 0 ? 1.0 : 0.0;
-        // Each turn's inverse comes from a single-precision quaternion.
-        EXPECT_NEAR(static_cast<double>(p[i] / p[15]), expected, 1e-4) << "entry " << i;
+        // Each turn's inverse is the exact turn by the negated angle: what
+        // is left is extended-precision rounding.
+        EXPECT_NEAR(static_cast<double>(p[i] / p[15]), expected, 1e-14) << "entry " << i;
+    }
+}
+
+namespace {
+
+// Largest |M^T J M / s - J| over the entries, J = diag(1, 1, 1, -1), s chosen
+// so that the last entry matches: zero for a (scaled) hyperbolic isometry.
+long double isometryDrift(const sdvMatrix4& m)
+{
+    const long double j[4] = {1, 1, 1, -1};
+    long double g[16] = {};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            for (int k = 0; k < 4; ++k)
+                g[4 * r + c] += m[4 * k + r] * j[k] * m[4 * k + c];
+    long double worst = 0;
+    for (int i = 0; i < 16; ++i)
+        worst = std::max(worst, fabsl(g[i] / -g[15] - (i % 5 == 0 ? j[i / 4] : 0)));
+    return worst;
+}
+
+// The model's motions, from the whole angle and the rapidity: the turn by
+// degrees about +y and the boost along x by rapidity, as Lorentz matrices.
+sdvMatrix4 modelTurn(long double degrees)
+{
+    const long double a = degrees * 3.141592653589793238462643383279502884L / 180;
+    return sdvMatrix4(cosl(a), 0, sinl(a), 0, 0, 1, 0, 0, -sinl(a), 0, cosl(a), 0, 0, 0, 0, 1);
+}
+
+sdvMatrix4 modelBoostX(long double rapidity)
+{
+    const long double c = coshl(rapidity), s = sinhl(rapidity);
+    return sdvMatrix4(c, 0, 0, s, 0, 1, 0, 0, 0, 0, 1, 0, s, 0, 0, c);
+}
+
+// Entry-wise difference of a and b, each divided by its last entry.
+long double normalisedDifference(const sdvMatrix4& a, const sdvMatrix4& b)
+{
+    long double worst = 0;
+    for (int i = 0; i < 16; ++i)
+        worst = std::max(worst, fabsl(a[i] / a[15] - b[i] / b[15]));
+    return worst;
+}
+
+} // namespace
+
+// The viewer walks out until the view stands a given distance from the
+// registry's origin, turns on the spot for a few hundred frames and walks
+// back. Each step and each turn is recorded as the mesh manager records a
+// viewer's (camera and world together), so a step enters the view twice.
+TEST_F(Registry, ViewAndRegistryMatricesStayIsometriesThroughTurnsFarOut)
+{
+    wexmu::setmu(0.24L); // the start world's scale
+    const long double step = 0.05L;
+    const int turnFrames = 288;
+    const long double turn = 1.25L; // 288 of them make the whole circle
+    for (int distance : {0, 5, 10, 20}) {
+        sdvWorldTrs t;
+        const int steps = static_cast<int>(lroundl(distance / (2 * step)));
+        auto walk = [&](long double x) {
+            for (int i = 0; i < steps; ++i) {
+                t.addCamTr("cm", "yzx", PlimoVector4(x, 0, 0, 1), 0);
+                t.addTr("gm", "yzx", PlimoVector4(x, 0, 0, 1), 0);
+            }
+        };
+        walk(-step);
+        const long double rapidity = -2 * steps * step * atanhl(0.24L);
+        // Extended-precision rounding, amplified by the boost: about cosh^2
+        // of the distance (4.5e3 at 20 units). Single-precision turns miss by
+        // 1e-6 even at home.
+        const long double bound = 1e-15L * coshl(rapidity) * coshl(rapidity);
+        for (int f = 1; f <= turnFrames; ++f) {
+            t.addCamTr("cr", "yzx", PlimoVector4(0, 1, 0, 1), turn);
+            t.addTr("gr", "yzx", PlimoVector4(0, 1, 0, 1), turn);
+            if (f % 96 != 0)
+                continue;
+            // A third of the way round at a time: where the model's motions put it.
+            const sdvMatrix4 model = modelTurn(f * turn) * modelBoostX(rapidity);
+            EXPECT_LT(normalisedDifference(t.viewMatrix, model), bound) << distance << " units, frame " << f;
+            const sdvMatrix4 floorModel = modelTurn(f * turn) * modelBoostX(rapidity / 2);
+            EXPECT_LT(normalisedDifference(t.floorMatrix, floorModel), bound) << distance << " units, frame " << f;
+            for (const sdvMatrix4* m : {&t.viewMatrix, &t.viewInverse, &t.floorMatrix, &t.tmpRotation, &t.tmpInverse})
+                EXPECT_LT(isometryDrift(*m), bound) << distance << " units, frame " << f;
+            EXPECT_LT(normalisedDifference(t.viewMatrix * t.viewInverse, sdvMatrix4()), bound) << distance;
+        }
+        // Back along the same line (the whole circle turned): the start view.
+        walk(step);
+        for (const sdvMatrix4* m : {&t.viewMatrix, &t.viewInverse, &t.floorMatrix})
+            EXPECT_LT(normalisedDifference(*m, sdvMatrix4()), bound) << distance << " units, walked back";
+        if (steps > 0) {
+            // The world matrix took the circle at the first step back.
+            EXPECT_LT(normalisedDifference(t.worldMatrix, sdvMatrix4()), 1e-15L) << distance;
+            EXPECT_LT(normalisedDifference(t.worldInverse, sdvMatrix4()), 1e-15L) << distance;
+            EXPECT_LT(isometryDrift(t.worldMatrix), 1e-16L) << distance;
+        }
     }
 }
 

@@ -170,7 +170,11 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
     EXPECT_EQ(meshManager->get("endoftheworldPort36")->interactFile, "ombradistro.txt");
     EXPECT_EQ(index("endoftheworldPort25"), static_cast<long>(meshManager->names.size()));
 
-    // Every vertex finite and strictly inside the Klein ball, the disc's rim on it.
+    // Every vertex finite and strictly inside the Klein ball, the disc's rim on
+    // it. A vertex its shape built within 1e-12 of the rim (the top rings of
+    // the 280-unit column, 16 hyperbolic units up) is an ideal point as far as
+    // extended precision can tell: the build's motions leave it on the rim to
+    // rounding, on either side.
     for (sdvShape* shape : meshManager->shapes) {
         const bool disc = shape == static_cast<sdvShape*>(listener->groundShape);
         const std::vector<PlimoVector4>& vs = shape->restVertices.empty() ? shape->vertices() : shape->restVertices;
@@ -178,8 +182,15 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
             const PlimoVector4 p = vs[k].divideW();
             const long double r2 = p.x * p.x + p.y * p.y + p.z * p.z;
             ASSERT_TRUE(std::isfinite(static_cast<double>(r2))) << shape->name;
+            bool builtOnTheRim = false;
+            if (k < shape->generatedVertices.size()) {
+                const PlimoVector4 g = shape->generatedVertices[k].divideW();
+                builtOnTheRim = 1 - (g.x * g.x + g.y * g.y + g.z * g.z) < 1e-12L;
+            }
             if (disc && k > 0)
                 ASSERT_NEAR(static_cast<double>(r2), 1, 1e-6) << shape->name;
+            else if (builtOnTheRim)
+                ASSERT_LT(r2, 1 + 1e-12L) << shape->name << " vertex " << k;
             else
                 ASSERT_LT(r2, 1) << shape->name << " vertex " << k;
         }
@@ -193,10 +204,10 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
         sdvShape* marker = meshManager->controlShapes[i];
         const std::vector<PlimoVector4>& vs = marker->restVertices.empty() ? marker->vertices() : marker->restVertices;
         const PlimoVector4 at = (meshManager->viewSnapshots[i] * vs.front()).divideW();
-        // In world units: the later single-precision turns (the billboard's 326
-        // degrees), amplified by boosts of up to 20 units, leave millimetres.
+        // In world units: the later turns (the billboard's 326 degrees) are
+        // exact, so boosts of up to 20 units leave only rounding.
         const long double r = std::sqrt(at.x * at.x + at.z * at.z);
-        EXPECT_LT(static_cast<double>(sdvDistance2EDistance(r)), 0.01) << marker->name;
+        EXPECT_LT(static_cast<double>(sdvDistance2EDistance(r)), 1e-6) << marker->name;
         EXPECT_FALSE(marker->isCollide);
     }
 
