@@ -151,3 +151,96 @@ TEST_F(MotionTest, AStepAfterLookingAroundPutsTheCameraBackHome)
     EXPECT_FALSE(listener->lookedAround);
     EXPECT_EQ(cameraPosition(), Ogre::Vector3::ZERO);
 }
+
+namespace {
+
+long double isometryDrift(const sdvMatrix4& m)
+{
+    const long double j[4] = {1, 1, 1, -1};
+    long double g[16] = {};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            for (int k = 0; k < 4; ++k)
+                g[4 * r + c] += m.m[4 * k + r] * j[k] * m.m[4 * k + c];
+    long double worst = 0;
+    for (int i = 0; i < 16; ++i)
+        worst = std::max(worst, std::fabs(g[i] / -g[15] - (i % 5 == 0 ? j[i / 4] : 0)));
+    return worst;
+}
+
+// The model's view after walking out by rapidity and turning by degrees about
+// +y: the turn times the boost along x, as Lorentz matrices, then divided by
+// the last entry as the registry keeps it.
+sdvMatrix4 turnedAfterWalk(long double degrees, long double rapidity)
+{
+    const long double a = degrees * 3.141592653589793238462643383279502884L / 180;
+    const long double c = std::cos(a), s = std::sin(a), ch = std::cosh(rapidity), sh = std::sinh(rapidity);
+    const sdvMatrix4 turn(c, 0, s, 0, 0, 1, 0, 0, -s, 0, c, 0, 0, 0, 0, 1);
+    const sdvMatrix4 boost(ch, 0, 0, sh, 0, 1, 0, 0, 0, 0, 1, 0, sh, 0, 0, ch);
+    sdvMatrix4 m = turn * boost;
+    m.wexnormalise();
+    return m;
+}
+
+long double normalisedDifference(const sdvMatrix4& a, const sdvMatrix4& b)
+{
+    long double worst = 0;
+    for (int i = 0; i < 16; ++i)
+        worst = std::max(worst, std::fabs(a.m[i] / a.m[15] - b.m[i] / b.m[15]));
+    return worst;
+}
+
+} // namespace
+
+// Under the start world's scale the viewer walks until the world stands 20
+// world units off (each step enters the view twice), turns on the spot for
+// 576 frames (two whole circles) and walks back. The view stays an isometry,
+// matches the same motions in exact arithmetic all the way, and the world
+// stands where it stood.
+TEST_F(MotionTest, AWalkOutATurnOnTheSpotAndBackLeaveTheWorldWhereItStood)
+{
+    const long double savedMu = wexmu::getmu();
+    wexmu::setmu(0.24L);
+    registry() = sdvWorldTrs();
+    ProbeShape marks("marks", {PlimoVector4(0.3L, 0, 0.1L), PlimoVector4(-0.2L, 0.05L, -0.4L), PlimoVector4(0, 0, 0.6L)});
+    meshManager->add(&marks, "marks", true);
+    const std::vector<PlimoVector4> start = marks.vertices();
+
+    const int steps = 200;
+    const long double step = 0.05L;
+    auto walk = [&](long double s) {
+        for (int i = 0; i < steps; ++i) {
+            listener->pendingStep = s;
+            listener->moveCamera();
+        }
+        listener->pendingStep = 0;
+    };
+    walk(-step);
+    const long double rapidity = -2 * steps * step * std::atanh(0.24L);
+    // Extended-precision rounding amplified by the boost, about cosh^2 of the
+    // distance; single-precision turns leave the view 0.02 from an isometry
+    // after the first 48 frames.
+    const long double bound = 1e-15L * std::cosh(rapidity) * std::cosh(rapidity);
+    for (int f = 1; f <= 576; ++f) {
+        listener->pendingTurn = 0.625L; // carried out twice over
+        listener->moveCamera();
+        if (f % 48 != 0)
+            continue;
+        EXPECT_LT(normalisedDifference(registry().viewMatrix, turnedAfterWalk(1.25L * f, rapidity)), bound) << f;
+        EXPECT_LT(isometryDrift(registry().viewMatrix), bound) << f;
+        EXPECT_LT(isometryDrift(registry().viewInverse), bound) << f;
+    }
+    listener->pendingTurn = 0;
+    walk(step);
+    EXPECT_LT(normalisedDifference(registry().viewMatrix, sdvMatrix4()), bound);
+    EXPECT_LT(isometryDrift(registry().viewMatrix), bound);
+    const std::vector<PlimoVector4> back = marks.vertices();
+    ASSERT_EQ(back.size(), start.size());
+    for (std::size_t k = 0; k < start.size(); ++k) {
+        EXPECT_NEAR(static_cast<double>(back[k].x), static_cast<double>(start[k].x), 1e-12) << k;
+        EXPECT_NEAR(static_cast<double>(back[k].y), static_cast<double>(start[k].y), 1e-12) << k;
+        EXPECT_NEAR(static_cast<double>(back[k].z), static_cast<double>(start[k].z), 1e-12) << k;
+    }
+    registry() = sdvWorldTrs();
+    wexmu::setmu(savedMu);
+}

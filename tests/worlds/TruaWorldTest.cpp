@@ -217,3 +217,116 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
         for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(static_cast<double>(view.m[r * 4 + c]), r == c ? 1 : 0, 1e-6);
 }
+
+namespace {
+
+// Rulers from the model: a world-unit length along one axis is the Klein
+// coordinate tanh(|c| atanh mu) with the sign of c; a turn by a degrees about
+// +y takes (x, z) to (x cos a + z sin a, -x sin a + z cos a); a move by c
+// world units along z is the Lorentz boost of rapidity c atanh mu.
+struct Motion {
+    enum Kind { turn, moveZ } kind;
+    long double amount; // degrees, or world units
+};
+
+PlimoVector4 placed(const PlimoVector4& corner, const std::vector<Motion>& motions, long double mu)
+{
+    const long double unit = atanhl(mu);
+    auto klein = [&](long double c) { return c == 0 ? 0 : std::copysign(tanhl(fabsl(c) * unit), c); };
+    long double x = klein(corner.x), y = klein(corner.y), z = klein(corner.z), w = 1;
+    for (const Motion& m : motions) {
+        if (m.kind == Motion::turn) {
+            const long double a = m.amount * 3.141592653589793238462643383279502884L / 180;
+            const long double nx = x * cosl(a) + z * sinl(a);
+            z = -x * sinl(a) + z * cosl(a);
+            x = nx;
+        } else {
+            const long double r = m.amount * unit;
+            const long double nz = z * coshl(r) + w * sinhl(r);
+            w = z * sinhl(r) + w * coshl(r);
+            z = nz;
+        }
+    }
+    return PlimoVector4(x / w, y / w, z / w, 1);
+}
+
+// The hyperbolic distance of two Klein points in world units, through their
+// points on the hyperboloid: 2 sinh(d/2) is the Minkowski length of the chord.
+long double worldDistance(const PlimoVector4& a, const PlimoVector4& b, long double mu)
+{
+    const long double ka = 1 / sqrtl(1 - (a.x * a.x + a.y * a.y + a.z * a.z));
+    const long double kb = 1 / sqrtl(1 - (b.x * b.x + b.y * b.y + b.z * b.z));
+    const long double dx = a.x * ka - b.x * kb, dy = a.y * ka - b.y * kb, dz = a.z * ka - b.z * kb;
+    const long double dw = ka - kb;
+    const long double chord2 = std::max(0.0L, dx * dx + dy * dy + dz * dz - dw * dw);
+    return 2 * asinhl(sqrtl(chord2) / 2) / atanhl(mu);
+}
+
+} // namespace
+
+// The start world's far shapes after the whole build (some 550 world turns,
+// many of them with the shapes tens of units out) stand where the motions of
+// the build say, in exact arithmetic: each base corner from the placement the
+// builder gives its shape and the world motions made after the shape was
+// registered. The sectors that leave the world as they found it (moves out
+// and back about balanced turns) are left out. The last sector turns the
+// world back by -375 degrees; then the streets and the portal ring each turn
+// it a full circle (6 of 60 degrees, 45 of 8); the control grid and the
+// billboard move it there and back.
+TEST_F(ListenerTest, TheStartWorldsFarShapesStandWhereTheirPlacementsPutThem)
+{
+    frame(0); // the loader exists: the builder updates it
+    sdvWorldTrs* trs = sdvMainGlobals::Instance()->worldTrs;
+    trs->delTrs();
+    trs->indentitySet();
+    listener->trua();
+    const long double mu = wexmu::getmu();
+    ASSERT_EQ(mu, static_cast<long double>(0.24));
+
+    // The plaza's fourth corner: Klein z -0.433012 in world units; D is the
+    // sectors' move out along z.
+    const long double z3 = -atanhl(0.433012L) / atanhl(mu);
+    const long double D = 4 * z3;
+    const Motion circles[] = {{Motion::turn, 360}, {Motion::turn, 360}};
+    const struct {
+        const char* name;
+        std::vector<Motion> motions; // the shape's own placement first, then the world's
+    } shapes[] = {
+        // Sector 4's last translucent room: turned by 30 and moved out by D
+        // itself; the rooms' and the sector's moves back; the sector's turn back.
+        {"quorvaRoom44wex-4",
+         {{Motion::turn, 30}, {Motion::moveZ, D}, {Motion::moveZ, D}, {Motion::moveZ, D}, {Motion::turn, -255},
+          {Motion::turn, -375}}},
+        // Sector 3's room placed with the world turned by 120 degrees.
+        {"quorvaRoom41wex-3",
+         {{Motion::turn, 30}, {Motion::moveZ, D}, {Motion::turn, -120}, {Motion::moveZ, D}, {Motion::moveZ, D},
+          {Motion::turn, -195}, {Motion::turn, -375}}},
+        // The pyramid: moved out by 4.4 z3, placed with the world turned by -90.
+        {"pyramidA1",
+         {{Motion::moveZ, (2.4L + 2) * z3}, {Motion::turn, 90}, {Motion::moveZ, D}, {Motion::turn, -255},
+          {Motion::turn, -375}}},
+        // Sector 1's fourth Latin quarter, on S: moved out by 4 times 0.6 z3.
+        {"barrioLatJ4", {{Motion::moveZ, 4 * (0.6L * z3)}, {Motion::moveZ, D}, {Motion::turn, -75}, {Motion::turn, -375}}},
+        // Near the plaza: the last sector's first English quarter, placed with
+        // the world turned by 375 degrees, then the sector's turn back.
+        {"barrioEnglishA1", {{Motion::moveZ, D}, {Motion::turn, -375}, {Motion::turn, -375}}},
+    };
+    for (const auto& s : shapes) {
+        sdvShape* shape = meshManager->get(s.name);
+        ASSERT_NE(shape, nullptr) << s.name;
+        std::vector<Motion> motions = s.motions;
+        motions.insert(motions.end(), std::begin(circles), std::end(circles));
+        const std::size_t corners = shape->basePolygon.size();
+        ASSERT_GE(shape->vertices().size(), corners);
+        long double worst = 0, farthest = 0;
+        for (std::size_t k = 0; k < corners; ++k) {
+            const PlimoVector4 expected = placed(shape->basePolygon[k], motions, mu);
+            const PlimoVector4 at = shape->vertices()[k].divideW();
+            worst = std::max(worst, worldDistance(at, expected, mu));
+            farthest = std::max(farthest, sdvDistance2EDistance(sqrtl(expected.plimosqlen())));
+        }
+        // Single-precision turns missed by 3.78 units at the first room, 2e-5 at the English quarter.
+        EXPECT_LT(static_cast<double>(worst), 1e-6)
+            << s.name << ", " << static_cast<double>(farthest) << " world units out";
+    }
+}
