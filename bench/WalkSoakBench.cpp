@@ -6,8 +6,12 @@
 // eye is raised and lowered every 25 seconds. Reported: the largest drift of
 // the view matrix from a hyperbolic isometry, whether any matrix, vertex or
 // render position held a NaN, the control points taken, the registry's
-// history length and the process's resident memory at the end. The argument
-// is the simulated seconds (3600 for the hour).
+// history length, the process's resident memory at the end, and the picture
+// error: once a simulated second, how far (in pixels at 1024 x 768) the first
+// vertex of every shape stands from where the same motions put it in exact
+// arithmetic (Lorentz matrices of each step, turn and control point, from
+// their rapidities and angles). The argument is the simulated seconds (3600
+// for the hour).
 
 #include "FakeDevices.h"
 #include "HeadlessEngine.h"
@@ -21,6 +25,7 @@
 
 #include <OgreSceneManager.h>
 #include <OgreCamera.h>
+#include <OgreMatrix4.h>
 #include <OgreSceneNode.h>
 #include <Overlay/OgreOverlaySystem.h>
 
@@ -59,6 +64,34 @@ double isometryDrift(const sdvMatrix4& m)
     return worst;
 }
 
+// The model's motions as Lorentz matrices: a move by u world units along
+// one axis (rapidity u atanh mu) and a turn by degrees about +y.
+sdvMatrix4 exactMove(int axis, long double u)
+{
+    const long double r = u * std::atanh(wexmu::getmu());
+    const long double c = std::cosh(r), s = std::sinh(r);
+    sdvMatrix4 m;
+    m.m[5 * axis] = c;
+    m.m[15] = c;
+    m.m[4 * axis + 3] = s;
+    m.m[12 + axis] = s;
+    return m;
+}
+
+sdvMatrix4 exactTurn(long double degrees)
+{
+    const long double a = degrees * 3.141592653589793238462643383279502884L / 180;
+    return sdvMatrix4(std::cos(a), 0, std::sin(a), 0, 0, 1, 0, 0, -std::sin(a), 0, std::cos(a), 0, 0, 0, 0, 1);
+}
+
+// A recorded viewer step enters the view twice (camera and world).
+void exactStep(sdvMatrix4& view, int axis, long double u)
+{
+    const sdvMatrix4 t = exactMove(axis, u);
+    view = t * (t * view);
+    view.wexnormalise();
+}
+
 bool hasNaN(const sdvMatrix4& m)
 {
     return std::any_of(std::begin(m.m), std::end(m.m), [](long double v) { return std::isnan(v); });
@@ -85,6 +118,8 @@ struct SoakWorld {
     sdvMeshManager* manager = nullptr;
     std::unique_ptr<sdvListener> listener;
     Ogre::Camera* camera = nullptr;
+    // The view the frames' motions give in exact arithmetic.
+    sdvMatrix4 exactView;
 
     SoakWorld()
     {
@@ -103,6 +138,7 @@ struct SoakWorld {
         trs->indentitySet();
         listener->trua();
         listener->eyeHeight = 1.5f;
+        camera->setAspectRatio(1024.0f / 768); // as the application sets it from its viewport
     }
 
     ~SoakWorld()
@@ -113,10 +149,12 @@ struct SoakWorld {
         overlays.reset();
     }
 
-    // One world frame's motion work, as the frame loop orders it.
+    // One world frame's motion work, as the frame loop orders it, mirrored
+    // in exact arithmetic.
     void frame(int f)
     {
         sdvListener& l = *listener;
+        sdvWorldTrs* trs = sdvMainGlobals::Instance()->worldTrs;
         manager->prepareForWorking();
         l.viewerMoved = false;
         l.verticalStep = false;
@@ -132,18 +170,73 @@ struct SoakWorld {
             l.pendingTurn += l.frameTurn.valueDegrees() * 0.2f;
         if (f % (60 * 25) == 0)
             l.eyeHeight = l.eyeHeight == 1.5f ? 5.0f : 1.5f;
+        const long double step = l.pendingStep;
         l.moveCamera();
+        if (step != 0)
+            exactStep(exactView, 0, step);
+        if (l.pendingTurn != 0) { // doubled by the move
+            exactView = exactTurn(l.pendingTurn) * exactView;
+            exactView.wexnormalise();
+        }
         l.stepVector = Ogre::Vector3::ZERO;
         if (!l.viewerMoved)
             manager->moveAllCamera(PlimoVector4(0, 0, 0), false);
         manager->moveAllCameraAlt(PlimoVector4(0, -l.eyeHeight * wexmu::getmu() * l.metresPerUnit, 0), false);
         manager->prepareForRendering();
+        const int before = manager->activeControl;
         if (l.eyeHeight < 5.1f)
             l.checkPtoControl();
+        if (manager->activeControl != before)
+            exactControlPoint(static_cast<std::size_t>(manager->activeControl), *trs);
         if (l.controlPointShift.x != 0 || l.controlPointShift.y != 0 || l.controlPointShift.z != 0) {
             manager->moveAllCamera(l.controlPointShift, true);
+            exactStep(exactView, 0, l.controlPointShift.x);
             l.controlPointShift = PlimoVector4(0, 0, 0, 1);
         }
+    }
+
+    // A control point taken: the exact view is its grid point's (moves of
+    // X mu along x, then Z mu along z, as its marker's name says), turned by
+    // the angle the control point measured (read back from the registry's
+    // view against the snapshot's inverse).
+    void exactControlPoint(std::size_t i, const sdvWorldTrs& trs)
+    {
+        int X = 0, Z = 0;
+        std::sscanf(manager->controlShapes[i]->name.c_str(), "ptoControlAuto00TESTITruaDer%d-%d", &X, &Z);
+        const long double mu = wexmu::getmu();
+        const sdvMatrix4 turn = trs.viewMatrix * manager->viewInverseSnapshots[i];
+        const long double degrees = std::atan2(turn.m[2], turn.m[0]) * 180 / 3.141592653589793238462643383279502884L;
+        exactView = exactTurn(degrees) * exactMove(2, Z * mu) * exactMove(0, X * mu);
+        exactView.wexnormalise();
+    }
+
+    // The largest distance in pixels between the first vertex of every
+    // ordinary shape as the registry's view shows it and as the exact view
+    // does, both raised to the eye, over the points the camera sees.
+    double pictureError() const
+    {
+        const sdvMatrix4& view = sdvMainGlobals::Instance()->worldTrs->viewMatrix;
+        const sdvMatrix4 eye = exactMove(1, -listener->eyeHeight * wexmu::getmu() * listener->metresPerUnit);
+        const sdvMatrix4 shown = eye * view, exact = eye * exactView;
+        const Ogre::Matrix4 project = camera->getProjectionMatrix() * camera->getViewMatrix();
+        auto pixel = [&](const sdvMatrix4& m, const PlimoVector4& p, long double scale, Ogre::Vector2& out) {
+            const Ogre::Vector4 r = sdvShape::renderPosition((m * p).divideW(), true, scale);
+            const Ogre::Vector4 c = project * Ogre::Vector4(r.x, r.y, r.z, 1);
+            if (c.w <= 0)
+                return false;
+            out = Ogre::Vector2((c.x / c.w + 1) * 512, (1 - c.y / c.w) * 384);
+            return std::fabs(c.x / c.w) <= 1 && std::fabs(c.y / c.w) <= 1;
+        };
+        double worst = 0;
+        for (sdvShape* s : manager->shapes) {
+            if (s->ai || s->viewerMotion != sdvShape::ViewerMotion::view || s->restVertices.empty())
+                continue;
+            Ogre::Vector2 a, b;
+            const bool seen = pixel(shown, s->restVertices.front(), s->renderScale, a);
+            if (pixel(exact, s->restVertices.front(), s->renderScale, b) && seen)
+                worst = std::max(worst, static_cast<double>(a.distance(b)));
+        }
+        return worst;
     }
 
     bool anyNaN() const
@@ -177,7 +270,8 @@ void BM_WalkSoak(benchmark::State& state)
         double snapshotDrift = 0, walkDrift = 0;
         for (const sdvMatrix4& m : world.manager->viewSnapshots)
             snapshotDrift = std::max(snapshotDrift, isometryDrift(m));
-        double drift = 0;
+        double drift = 0, picture = 0, lastPicture = 0;
+        int secondsOff = 0;
         bool nan = false;
         int taken = 0, lastActive = world.manager->activeControl;
         std::printf("\n"); // the control points' lines follow
@@ -191,8 +285,12 @@ void BM_WalkSoak(benchmark::State& state)
                 lastActive = world.manager->activeControl;
                 ++taken;
             }
-            if (f % 60 == 0)
+            if (f % 60 == 0) {
                 nan = nan || world.anyNaN();
+                lastPicture = world.pictureError();
+                picture = std::max(picture, lastPicture);
+                secondsOff += lastPicture > 1 ? 1 : 0;
+            }
         }
         nan = nan || world.anyNaN();
         state.counters["isometry_drift"] = drift;
@@ -200,6 +298,9 @@ void BM_WalkSoak(benchmark::State& state)
         state.counters["snapshot_drift_max"] = snapshotDrift;
         state.counters["nan_seen"] = nan ? 1 : 0;
         state.counters["control_points_taken"] = taken;
+        state.counters["picture_error_px_max"] = picture;
+        state.counters["picture_error_px_last"] = lastPicture;
+        state.counters["seconds_off_by_over_1px"] = secondsOff;
         state.counters["control_points"] = static_cast<double>(world.manager->controlShapes.size());
         state.counters["shapes"] = static_cast<double>(world.manager->shapes.size());
         state.counters["history_entries"] = static_cast<double>(trs->kinds.size());
