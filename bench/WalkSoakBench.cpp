@@ -15,6 +15,7 @@
 
 #include "FakeDevices.h"
 #include "HeadlessEngine.h"
+#include "LorentzRulers.h"
 
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
@@ -46,42 +47,11 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60;
 constexpr int kLegFrames = 60 * 15; // fifteen seconds out, fifteen back
 
-// Largest |M^T J M / s - J| over the entries, J = diag(1, 1, 1, -1), s
-// chosen so that the last entry matches: zero for an exact isometry.
-double isometryDrift(const sdvMatrix4& m)
-{
-    long double g[16] = {};
-    const long double j[4] = {1, 1, 1, -1};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            for (int k = 0; k < 4; ++k)
-                g[4 * r + c] += m.m[4 * k + r] * j[k] * m.m[4 * k + c];
-    const long double s = -g[15];
-    double worst = 0;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            worst = std::max(worst, static_cast<double>(std::fabs(g[4 * r + c] / s - (r == c ? j[r] : 0))));
-    return worst;
-}
-
-// The model's motions as Lorentz matrices: a move by u world units along
-// one axis (rapidity u atanh mu) and a turn by degrees about +y.
+// A move by u world units along one axis, as the model has it: the boost of
+// rapidity u atanh mu.
 sdvMatrix4 exactMove(int axis, long double u)
 {
-    const long double r = u * std::atanh(wexmu::getmu());
-    const long double c = std::cosh(r), s = std::sinh(r);
-    sdvMatrix4 m;
-    m.m[5 * axis] = c;
-    m.m[15] = c;
-    m.m[4 * axis + 3] = s;
-    m.m[12 + axis] = s;
-    return m;
-}
-
-sdvMatrix4 exactTurn(long double degrees)
-{
-    const long double a = degrees * 3.141592653589793238462643383279502884L / 180;
-    return sdvMatrix4(std::cos(a), 0, std::sin(a), 0, 0, 1, 0, 0, -std::sin(a), 0, std::cos(a), 0, 0, 0, 0, 1);
+    return rulers::lorentzBoost(axis, u * std::atanh(wexmu::getmu()));
 }
 
 // A recorded viewer step enters the view twice (camera and world).
@@ -175,7 +145,7 @@ struct SoakWorld {
         if (step != 0)
             exactStep(exactView, 0, step);
         if (l.pendingTurn != 0) { // doubled by the move
-            exactView = exactTurn(l.pendingTurn) * exactView;
+            exactView = rulers::lorentzTurn(l.pendingTurn) * exactView;
             exactView.wexnormalise();
         }
         l.stepVector = Ogre::Vector3::ZERO;
@@ -205,8 +175,8 @@ struct SoakWorld {
         std::sscanf(manager->controlShapes[i]->name.c_str(), "ptoControlAuto00TESTITruaDer%d-%d", &X, &Z);
         const long double mu = wexmu::getmu();
         const sdvMatrix4 turn = trs.viewMatrix * manager->viewInverseSnapshots[i];
-        const long double degrees = std::atan2(turn.m[2], turn.m[0]) * 180 / 3.141592653589793238462643383279502884L;
-        exactView = exactTurn(degrees) * exactMove(2, Z * mu) * exactMove(0, X * mu);
+        const long double degrees = std::atan2(turn.m[2], turn.m[0]) * 180 / rulers::kPi;
+        exactView = rulers::lorentzTurn(degrees) * exactMove(2, Z * mu) * exactMove(0, X * mu);
         exactView.wexnormalise();
     }
 
@@ -269,7 +239,7 @@ void BM_WalkSoak(benchmark::State& state)
         // of the walk's own view before the first re-anchoring.
         double snapshotDrift = 0, walkDrift = 0;
         for (const sdvMatrix4& m : world.manager->viewSnapshots)
-            snapshotDrift = std::max(snapshotDrift, isometryDrift(m));
+            snapshotDrift = std::max(snapshotDrift, static_cast<double>(rulers::isometryDrift(m)));
         double drift = 0, picture = 0, lastPicture = 0;
         int secondsOff = 0;
         bool nan = false;
@@ -277,7 +247,7 @@ void BM_WalkSoak(benchmark::State& state)
         std::printf("\n"); // the control points' lines follow
         for (int f = 0; f < frames; ++f) {
             world.frame(f);
-            drift = std::max(drift, isometryDrift(trs->viewMatrix));
+            drift = std::max(drift, static_cast<double>(rulers::isometryDrift(trs->viewMatrix)));
             if (taken == 0)
                 walkDrift = drift;
             nan = nan || hasNaN(trs->viewMatrix) || hasNaN(trs->viewInverse) || hasNaN(trs->floorMatrix);

@@ -5,6 +5,8 @@
 #include "geometry/sdvMainGlobals.h"
 #include "geometry/sdvWorldTrs.h"
 
+#include "LorentzRulers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -276,48 +278,6 @@ TEST_F(Registry, LongRandomWalkKeepsViewTimesInverseScaledIdentity)
     }
 }
 
-namespace {
-
-// Largest |M^T J M / s - J| over the entries, J = diag(1, 1, 1, -1), s chosen
-// so that the last entry matches: zero for a (scaled) hyperbolic isometry.
-long double isometryDrift(const sdvMatrix4& m)
-{
-    const long double j[4] = {1, 1, 1, -1};
-    long double g[16] = {};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            for (int k = 0; k < 4; ++k)
-                g[4 * r + c] += m[4 * k + r] * j[k] * m[4 * k + c];
-    long double worst = 0;
-    for (int i = 0; i < 16; ++i)
-        worst = std::max(worst, fabsl(g[i] / -g[15] - (i % 5 == 0 ? j[i / 4] : 0)));
-    return worst;
-}
-
-// The model's motions, from the whole angle and the rapidity: the turn by
-// degrees about +y and the boost along x by rapidity, as Lorentz matrices.
-sdvMatrix4 modelTurn(long double degrees)
-{
-    const long double a = degrees * 3.141592653589793238462643383279502884L / 180;
-    return sdvMatrix4(cosl(a), 0, sinl(a), 0, 0, 1, 0, 0, -sinl(a), 0, cosl(a), 0, 0, 0, 0, 1);
-}
-
-sdvMatrix4 modelBoostX(long double rapidity)
-{
-    const long double c = coshl(rapidity), s = sinhl(rapidity);
-    return sdvMatrix4(c, 0, 0, s, 0, 1, 0, 0, 0, 0, 1, 0, s, 0, 0, c);
-}
-
-// Entry-wise difference of a and b, each divided by its last entry.
-long double normalisedDifference(const sdvMatrix4& a, const sdvMatrix4& b)
-{
-    long double worst = 0;
-    for (int i = 0; i < 16; ++i)
-        worst = std::max(worst, fabsl(a[i] / a[15] - b[i] / b[15]));
-    return worst;
-}
-
-} // namespace
 
 // The viewer walks out until the view stands a given distance from the
 // registry's origin, turns on the spot for a few hundred frames and walks
@@ -350,23 +310,23 @@ TEST_F(Registry, ViewAndRegistryMatricesStayIsometriesThroughTurnsFarOut)
             if (f % 96 != 0)
                 continue;
             // A third of the way round at a time: where the model's motions put it.
-            const sdvMatrix4 model = modelTurn(f * turn) * modelBoostX(rapidity);
-            EXPECT_LT(normalisedDifference(t.viewMatrix, model), bound) << distance << " units, frame " << f;
-            const sdvMatrix4 floorModel = modelTurn(f * turn) * modelBoostX(rapidity / 2);
-            EXPECT_LT(normalisedDifference(t.floorMatrix, floorModel), bound) << distance << " units, frame " << f;
+            const sdvMatrix4 model = rulers::lorentzTurn(f * turn) * rulers::lorentzBoost(0, rapidity);
+            EXPECT_LT(rulers::normalisedDifference(t.viewMatrix, model), bound) << distance << " units, frame " << f;
+            const sdvMatrix4 floorModel = rulers::lorentzTurn(f * turn) * rulers::lorentzBoost(0, rapidity / 2);
+            EXPECT_LT(rulers::normalisedDifference(t.floorMatrix, floorModel), bound) << distance << " units, frame " << f;
             for (const sdvMatrix4* m : {&t.viewMatrix, &t.viewInverse, &t.floorMatrix, &t.tmpRotation, &t.tmpInverse})
-                EXPECT_LT(isometryDrift(*m), bound) << distance << " units, frame " << f;
-            EXPECT_LT(normalisedDifference(t.viewMatrix * t.viewInverse, sdvMatrix4()), bound) << distance;
+                EXPECT_LT(rulers::isometryDrift(*m), bound) << distance << " units, frame " << f;
+            EXPECT_LT(rulers::normalisedDifference(t.viewMatrix * t.viewInverse, sdvMatrix4()), bound) << distance;
         }
         // Back along the same line (the whole circle turned): the start view.
         walk(step);
         for (const sdvMatrix4* m : {&t.viewMatrix, &t.viewInverse, &t.floorMatrix})
-            EXPECT_LT(normalisedDifference(*m, sdvMatrix4()), bound) << distance << " units, walked back";
+            EXPECT_LT(rulers::normalisedDifference(*m, sdvMatrix4()), bound) << distance << " units, walked back";
         if (steps > 0) {
             // The world matrix took the circle at the first step back.
-            EXPECT_LT(normalisedDifference(t.worldMatrix, sdvMatrix4()), 1e-15L) << distance;
-            EXPECT_LT(normalisedDifference(t.worldInverse, sdvMatrix4()), 1e-15L) << distance;
-            EXPECT_LT(isometryDrift(t.worldMatrix), 1e-16L) << distance;
+            EXPECT_LT(rulers::normalisedDifference(t.worldMatrix, sdvMatrix4()), 1e-15L) << distance;
+            EXPECT_LT(rulers::normalisedDifference(t.worldInverse, sdvMatrix4()), 1e-15L) << distance;
+            EXPECT_LT(rulers::isometryDrift(t.worldMatrix), 1e-16L) << distance;
         }
     }
 }

@@ -2,6 +2,7 @@
 // steps, turns, flights and returns to the ground.
 
 #include "BindingsFixture.h"
+#include "LorentzRulers.h"
 
 #include "../shapes/ProbeShape.h"
 #include "geometry/hyperbolic.h"
@@ -152,45 +153,6 @@ TEST_F(MotionTest, AStepAfterLookingAroundPutsTheCameraBackHome)
     EXPECT_EQ(cameraPosition(), Ogre::Vector3::ZERO);
 }
 
-namespace {
-
-long double isometryDrift(const sdvMatrix4& m)
-{
-    const long double j[4] = {1, 1, 1, -1};
-    long double g[16] = {};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            for (int k = 0; k < 4; ++k)
-                g[4 * r + c] += m.m[4 * k + r] * j[k] * m.m[4 * k + c];
-    long double worst = 0;
-    for (int i = 0; i < 16; ++i)
-        worst = std::max(worst, std::fabs(g[i] / -g[15] - (i % 5 == 0 ? j[i / 4] : 0)));
-    return worst;
-}
-
-// The model's view after walking out by rapidity and turning by degrees about
-// +y: the turn times the boost along x, as Lorentz matrices, then divided by
-// the last entry as the registry keeps it.
-sdvMatrix4 turnedAfterWalk(long double degrees, long double rapidity)
-{
-    const long double a = degrees * 3.141592653589793238462643383279502884L / 180;
-    const long double c = std::cos(a), s = std::sin(a), ch = std::cosh(rapidity), sh = std::sinh(rapidity);
-    const sdvMatrix4 turn(c, 0, s, 0, 0, 1, 0, 0, -s, 0, c, 0, 0, 0, 0, 1);
-    const sdvMatrix4 boost(ch, 0, 0, sh, 0, 1, 0, 0, 0, 0, 1, 0, sh, 0, 0, ch);
-    sdvMatrix4 m = turn * boost;
-    m.wexnormalise();
-    return m;
-}
-
-long double normalisedDifference(const sdvMatrix4& a, const sdvMatrix4& b)
-{
-    long double worst = 0;
-    for (int i = 0; i < 16; ++i)
-        worst = std::max(worst, std::fabs(a.m[i] / a.m[15] - b.m[i] / b.m[15]));
-    return worst;
-}
-
-} // namespace
 
 // Under the start world's scale the viewer walks until the world stands 20
 // world units off (each step enters the view twice), turns on the spot for
@@ -226,14 +188,15 @@ TEST_F(MotionTest, AWalkOutATurnOnTheSpotAndBackLeaveTheWorldWhereItStood)
         listener->moveCamera();
         if (f % 48 != 0)
             continue;
-        EXPECT_LT(normalisedDifference(registry().viewMatrix, turnedAfterWalk(1.25L * f, rapidity)), bound) << f;
-        EXPECT_LT(isometryDrift(registry().viewMatrix), bound) << f;
-        EXPECT_LT(isometryDrift(registry().viewInverse), bound) << f;
+        const sdvMatrix4 model = rulers::lorentzTurn(1.25L * f) * rulers::lorentzBoost(0, rapidity);
+        EXPECT_LT(rulers::normalisedDifference(registry().viewMatrix, model), bound) << f;
+        EXPECT_LT(rulers::isometryDrift(registry().viewMatrix), bound) << f;
+        EXPECT_LT(rulers::isometryDrift(registry().viewInverse), bound) << f;
     }
     listener->pendingTurn = 0;
     walk(step);
-    EXPECT_LT(normalisedDifference(registry().viewMatrix, sdvMatrix4()), bound);
-    EXPECT_LT(isometryDrift(registry().viewMatrix), bound);
+    EXPECT_LT(rulers::normalisedDifference(registry().viewMatrix, sdvMatrix4()), bound);
+    EXPECT_LT(rulers::isometryDrift(registry().viewMatrix), bound);
     const std::vector<PlimoVector4> back = marks.vertices();
     ASSERT_EQ(back.size(), start.size());
     for (std::size_t k = 0; k < start.size(); ++k) {

@@ -2,6 +2,7 @@
 // and the whole start world as the first world frame builds it.
 
 #include "ListenerFixture.h"
+#include "LorentzRulers.h"
 
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
@@ -221,9 +222,9 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
 namespace {
 
 // Rulers from the model: a world-unit length along one axis is the Klein
-// coordinate tanh(|c| atanh mu) with the sign of c; a turn by a degrees about
-// +y takes (x, z) to (x cos a + z sin a, -x sin a + z cos a); a move by c
-// world units along z is the Lorentz boost of rapidity c atanh mu.
+// coordinate tanh(|c| atanh mu) with the sign of c; a turn is the Lorentz
+// turn of its whole angle; a move by c world units along z is the Lorentz
+// boost of rapidity c atanh mu.
 struct Motion {
     enum Kind { turn, moveZ } kind;
     long double amount; // degrees, or world units
@@ -233,21 +234,10 @@ PlimoVector4 placed(const PlimoVector4& corner, const std::vector<Motion>& motio
 {
     const long double unit = atanhl(mu);
     auto klein = [&](long double c) { return c == 0 ? 0 : std::copysign(tanhl(fabsl(c) * unit), c); };
-    long double x = klein(corner.x), y = klein(corner.y), z = klein(corner.z), w = 1;
-    for (const Motion& m : motions) {
-        if (m.kind == Motion::turn) {
-            const long double a = m.amount * 3.141592653589793238462643383279502884L / 180;
-            const long double nx = x * cosl(a) + z * sinl(a);
-            z = -x * sinl(a) + z * cosl(a);
-            x = nx;
-        } else {
-            const long double r = m.amount * unit;
-            const long double nz = z * coshl(r) + w * sinhl(r);
-            w = z * sinhl(r) + w * coshl(r);
-            z = nz;
-        }
-    }
-    return PlimoVector4(x / w, y / w, z / w, 1);
+    PlimoVector4 p(klein(corner.x), klein(corner.y), klein(corner.z), 1);
+    for (const Motion& m : motions)
+        p = (m.kind == Motion::turn ? rulers::lorentzTurn(m.amount) : rulers::lorentzBoost(2, m.amount * unit)) * p;
+    return p.divideW();
 }
 
 // The hyperbolic distance of two Klein points in world units, through their
