@@ -3,6 +3,8 @@
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMatrix4.h"
 
+#include "LorentzRulers.h"
+
 #include <gtest/gtest.h>
 
 #include <OgreMatrix3.h>
@@ -226,15 +228,13 @@ TEST(Rotation, EngineRotationIsBuiltFromTheSinglePrecisionQuaternion)
 
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-
 // The rotation by degrees about the unit vector u in Rodrigues' form, from the
 // whole angle: cos I + sin [u]x + (1 - cos) u u^T.
 sdvMatrix4 rodrigues(long double degrees, long double x, long double y, long double z)
 {
     const long double n = sqrtl(x * x + y * y + z * z);
     const long double u[3] = {x / n, y / n, z / n};
-    const long double c = cosl(degrees * kPi / 180), s = sinl(degrees * kPi / 180);
+    const long double c = cosl(degrees * rulers::kPi / 180), s = sinl(degrees * rulers::kPi / 180);
     const long double cross[3][3] = {{0, -u[2], u[1]}, {u[2], 0, -u[0]}, {-u[1], u[0], 0}};
     sdvMatrix4 r;
     for (int i = 0; i < 3; ++i)
@@ -300,7 +300,7 @@ TEST(Rotation, ExactToExtendedPrecisionAndTheEnginesQuaternionToSinglePrecision)
                                                    static_cast<float>(a.z / n)));
             Ogre::Matrix3 engine;
             q.ToRotationMatrix(engine);
-            const double radians = std::fabs(static_cast<double>(angle)) * M_PI / 180;
+            const double radians = static_cast<double>(fabsl(angle) * rulers::kPi / 180);
             for (int i = 0; i < 3; ++i)
                 for (int j = 0; j < 3; ++j)
                     EXPECT_NEAR(static_cast<double>(r[4 * i + j]), engine[i][j], 4e-7 * (1 + radians))
