@@ -35,6 +35,21 @@ void BM_BoostConstruction(benchmark::State& state)
 }
 BENCHMARK(BM_BoostConstruction);
 
+// A turn as every world and viewer turn builds it (extended precision), and
+// as the agents' step turns build it (the engine's single-precision
+// quaternion), over a spread of angles.
+void BM_RotationConstruction(benchmark::State& state)
+{
+    const bool engine = state.range(0) != 0;
+    long double angle = 0.5L;
+    for (auto _ : state) {
+        sdvMatrix4 r = engine ? sdvEngineRotation(angle, 0, 1, 0) : sdvRotation(angle, 0, 1, 0);
+        benchmark::DoNotOptimize(r);
+        angle += 0.37L;
+    }
+}
+BENCHMARK(BM_RotationConstruction)->ArgName("engine")->Arg(0)->Arg(1);
+
 void BM_MatrixProduct(benchmark::State& state)
 {
     sdvMatrix4 a, b;

@@ -51,9 +51,7 @@ constexpr long double kWalkStep = -2 * kFrameTime; // forward at 2 world units a
 constexpr long double kTurn = 2 * 0.5L;           // a held turn key, doubled as the frame doubles it
 constexpr long double kEyeHeight = 1.5L;
 // Each walk starts again from home after this many frames: a second of
-// walking. Turns are built from single-precision quaternions, and a long walk
-// of them drifts until far buildings leave the Klein ball (in the program the
-// control points put the view right again).
+// walking, so that every run times the same stretch of the world.
 constexpr int kWalkFrames = 60;
 
 struct World {

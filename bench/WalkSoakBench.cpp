@@ -6,11 +6,16 @@
 // eye is raised and lowered every 25 seconds. Reported: the largest drift of
 // the view matrix from a hyperbolic isometry, whether any matrix, vertex or
 // render position held a NaN, the control points taken, the registry's
-// history length and the process's resident memory at the end. The argument
-// is the simulated seconds (3600 for the hour).
+// history length, the process's resident memory at the end, and the picture
+// error: once a simulated second, how far (in pixels at 1024 x 768) the first
+// vertex of every shape stands from where the same motions put it in exact
+// arithmetic (Lorentz matrices of each step, turn and control point, from
+// their rapidities and angles). The argument is the simulated seconds (3600
+// for the hour).
 
 #include "FakeDevices.h"
 #include "HeadlessEngine.h"
+#include "LorentzRulers.h"
 
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
@@ -21,6 +26,7 @@
 
 #include <OgreSceneManager.h>
 #include <OgreCamera.h>
+#include <OgreMatrix4.h>
 #include <OgreSceneNode.h>
 #include <Overlay/OgreOverlaySystem.h>
 
@@ -41,22 +47,19 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60;
 constexpr int kLegFrames = 60 * 15; // fifteen seconds out, fifteen back
 
-// Largest |M^T J M / s - J| over the entries, J = diag(1, 1, 1, -1), s
-// chosen so that the last entry matches: zero for an exact isometry.
-double isometryDrift(const sdvMatrix4& m)
+// A move by u world units along one axis, as the model has it: the boost of
+// rapidity u atanh mu.
+sdvMatrix4 exactMove(int axis, long double u)
 {
-    long double g[16] = {};
-    const long double j[4] = {1, 1, 1, -1};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            for (int k = 0; k < 4; ++k)
-                g[4 * r + c] += m.m[4 * k + r] * j[k] * m.m[4 * k + c];
-    const long double s = -g[15];
-    double worst = 0;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            worst = std::max(worst, static_cast<double>(std::fabs(g[4 * r + c] / s - (r == c ? j[r] : 0))));
-    return worst;
+    return rulers::lorentzBoost(axis, u * std::atanh(wexmu::getmu()));
+}
+
+// A recorded viewer step enters the view twice (camera and world).
+void exactStep(sdvMatrix4& view, int axis, long double u)
+{
+    const sdvMatrix4 t = exactMove(axis, u);
+    view = t * (t * view);
+    view.wexnormalise();
 }
 
 bool hasNaN(const sdvMatrix4& m)
@@ -85,6 +88,8 @@ struct SoakWorld {
     sdvMeshManager* manager = nullptr;
     std::unique_ptr<sdvListener> listener;
     Ogre::Camera* camera = nullptr;
+    // The view the frames' motions give in exact arithmetic.
+    sdvMatrix4 exactView;
 
     SoakWorld()
     {
@@ -103,6 +108,7 @@ struct SoakWorld {
         trs->indentitySet();
         listener->trua();
         listener->eyeHeight = 1.5f;
+        camera->setAspectRatio(1024.0f / 768); // as the application sets it from its viewport
     }
 
     ~SoakWorld()
@@ -113,10 +119,12 @@ struct SoakWorld {
         overlays.reset();
     }
 
-    // One world frame's motion work, as the frame loop orders it.
+    // One world frame's motion work, as the frame loop orders it, mirrored
+    // in exact arithmetic.
     void frame(int f)
     {
         sdvListener& l = *listener;
+        sdvWorldTrs* trs = sdvMainGlobals::Instance()->worldTrs;
         manager->prepareForWorking();
         l.viewerMoved = false;
         l.verticalStep = false;
@@ -132,18 +140,73 @@ struct SoakWorld {
             l.pendingTurn += l.frameTurn.valueDegrees() * 0.2f;
         if (f % (60 * 25) == 0)
             l.eyeHeight = l.eyeHeight == 1.5f ? 5.0f : 1.5f;
+        const long double step = l.pendingStep;
         l.moveCamera();
+        if (step != 0)
+            exactStep(exactView, 0, step);
+        if (l.pendingTurn != 0) { // doubled by the move
+            exactView = rulers::lorentzTurn(l.pendingTurn) * exactView;
+            exactView.wexnormalise();
+        }
         l.stepVector = Ogre::Vector3::ZERO;
         if (!l.viewerMoved)
             manager->moveAllCamera(PlimoVector4(0, 0, 0), false);
         manager->moveAllCameraAlt(PlimoVector4(0, -l.eyeHeight * wexmu::getmu() * l.metresPerUnit, 0), false);
         manager->prepareForRendering();
+        const int before = manager->activeControl;
         if (l.eyeHeight < 5.1f)
             l.checkPtoControl();
+        if (manager->activeControl != before)
+            exactControlPoint(static_cast<std::size_t>(manager->activeControl), *trs);
         if (l.controlPointShift.x != 0 || l.controlPointShift.y != 0 || l.controlPointShift.z != 0) {
             manager->moveAllCamera(l.controlPointShift, true);
+            exactStep(exactView, 0, l.controlPointShift.x);
             l.controlPointShift = PlimoVector4(0, 0, 0, 1);
         }
+    }
+
+    // A control point taken: the exact view is its grid point's (moves of
+    // X mu along x, then Z mu along z, as its marker's name says), turned by
+    // the angle the control point measured (read back from the registry's
+    // view against the snapshot's inverse).
+    void exactControlPoint(std::size_t i, const sdvWorldTrs& trs)
+    {
+        int X = 0, Z = 0;
+        std::sscanf(manager->controlShapes[i]->name.c_str(), "ptoControlAuto00TESTITruaDer%d-%d", &X, &Z);
+        const long double mu = wexmu::getmu();
+        const sdvMatrix4 turn = trs.viewMatrix * manager->viewInverseSnapshots[i];
+        const long double degrees = std::atan2(turn.m[2], turn.m[0]) * 180 / rulers::kPi;
+        exactView = rulers::lorentzTurn(degrees) * exactMove(2, Z * mu) * exactMove(0, X * mu);
+        exactView.wexnormalise();
+    }
+
+    // The largest distance in pixels between the first vertex of every
+    // ordinary shape as the registry's view shows it and as the exact view
+    // does, both raised to the eye, over the points the camera sees.
+    double pictureError() const
+    {
+        const sdvMatrix4& view = sdvMainGlobals::Instance()->worldTrs->viewMatrix;
+        const sdvMatrix4 eye = exactMove(1, -listener->eyeHeight * wexmu::getmu() * listener->metresPerUnit);
+        const sdvMatrix4 shown = eye * view, exact = eye * exactView;
+        const Ogre::Matrix4 project = camera->getProjectionMatrix() * camera->getViewMatrix();
+        auto pixel = [&](const sdvMatrix4& m, const PlimoVector4& p, long double scale, Ogre::Vector2& out) {
+            const Ogre::Vector4 r = sdvShape::renderPosition((m * p).divideW(), true, scale);
+            const Ogre::Vector4 c = project * Ogre::Vector4(r.x, r.y, r.z, 1);
+            if (c.w <= 0)
+                return false;
+            out = Ogre::Vector2((c.x / c.w + 1) * 512, (1 - c.y / c.w) * 384);
+            return std::fabs(c.x / c.w) <= 1 && std::fabs(c.y / c.w) <= 1;
+        };
+        double worst = 0;
+        for (sdvShape* s : manager->shapes) {
+            if (s->ai || s->viewerMotion != sdvShape::ViewerMotion::view || s->restVertices.empty())
+                continue;
+            Ogre::Vector2 a, b;
+            const bool seen = pixel(shown, s->restVertices.front(), s->renderScale, a);
+            if (pixel(exact, s->restVertices.front(), s->renderScale, b) && seen)
+                worst = std::max(worst, static_cast<double>(a.distance(b)));
+        }
+        return worst;
     }
 
     bool anyNaN() const
@@ -176,14 +239,15 @@ void BM_WalkSoak(benchmark::State& state)
         // of the walk's own view before the first re-anchoring.
         double snapshotDrift = 0, walkDrift = 0;
         for (const sdvMatrix4& m : world.manager->viewSnapshots)
-            snapshotDrift = std::max(snapshotDrift, isometryDrift(m));
-        double drift = 0;
+            snapshotDrift = std::max(snapshotDrift, static_cast<double>(rulers::isometryDrift(m)));
+        double drift = 0, picture = 0, lastPicture = 0;
+        int secondsOff = 0;
         bool nan = false;
         int taken = 0, lastActive = world.manager->activeControl;
         std::printf("\n"); // the control points' lines follow
         for (int f = 0; f < frames; ++f) {
             world.frame(f);
-            drift = std::max(drift, isometryDrift(trs->viewMatrix));
+            drift = std::max(drift, static_cast<double>(rulers::isometryDrift(trs->viewMatrix)));
             if (taken == 0)
                 walkDrift = drift;
             nan = nan || hasNaN(trs->viewMatrix) || hasNaN(trs->viewInverse) || hasNaN(trs->floorMatrix);
@@ -191,8 +255,12 @@ void BM_WalkSoak(benchmark::State& state)
                 lastActive = world.manager->activeControl;
                 ++taken;
             }
-            if (f % 60 == 0)
+            if (f % 60 == 0) {
                 nan = nan || world.anyNaN();
+                lastPicture = world.pictureError();
+                picture = std::max(picture, lastPicture);
+                secondsOff += lastPicture > 1 ? 1 : 0;
+            }
         }
         nan = nan || world.anyNaN();
         state.counters["isometry_drift"] = drift;
@@ -200,6 +268,9 @@ void BM_WalkSoak(benchmark::State& state)
         state.counters["snapshot_drift_max"] = snapshotDrift;
         state.counters["nan_seen"] = nan ? 1 : 0;
         state.counters["control_points_taken"] = taken;
+        state.counters["picture_error_px_max"] = picture;
+        state.counters["picture_error_px_last"] = lastPicture;
+        state.counters["seconds_off_by_over_1px"] = secondsOff;
         state.counters["control_points"] = static_cast<double>(world.manager->controlShapes.size());
         state.counters["shapes"] = static_cast<double>(world.manager->shapes.size());
         state.counters["history_entries"] = static_cast<double>(trs->kinds.size());

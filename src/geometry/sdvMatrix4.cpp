@@ -45,7 +45,45 @@ void sdvMatrix4::setTranslation(long double a, long double b, long double c)
     m[15] = q;
 }
 
+namespace {
+
+// The 4x4 rotation of the quaternion (w, x, y, z) by the engine's formula
+// (Ogre::Quaternion::ToRotationMatrix), evaluated in extended precision; the
+// last row and column are those of the identity.
+sdvMatrix4 quaternionMatrix(long double w, long double x, long double y, long double z)
+{
+    const long double tx = x + x, ty = y + y, tz = z + z;
+    const long double twx = tx * w, twy = ty * w, twz = tz * w;
+    const long double txx = tx * x, txy = ty * x, txz = tz * x;
+    const long double tyy = ty * y, tyz = tz * y, tzz = tz * z;
+    sdvMatrix4 out;
+    out.m[0] = 1 - (tyy + tzz);
+    out.m[1] = txy - twz;
+    out.m[2] = txz + twy;
+    out.m[4] = txy + twz;
+    out.m[5] = 1 - (txx + tzz);
+    out.m[6] = tyz - twx;
+    out.m[8] = txz - twy;
+    out.m[9] = tyz + twx;
+    out.m[10] = 1 - (txx + tyy);
+    return out;
+}
+
+constexpr long double kHalfDegree = 3.141592653589793238462643383279502884L / 360;
+
+} // namespace
+
 sdvMatrix4 sdvRotation(long double angle, long double x, long double y, long double z)
+{
+    const long double length = sqrtl(x * x + y * y + z * z);
+    if (length == 0)
+        return sdvMatrix4();
+    const long double half = angle * kHalfDegree;
+    const long double s = sinl(half) / length;
+    return quaternionMatrix(cosl(half), s * x, s * y, s * z);
+}
+
+sdvMatrix4 sdvEngineRotation(long double angle, long double x, long double y, long double z)
 {
     Ogre::Quaternion quat(1, 0, 0, 0);
     quat.FromAngleAxis(Ogre::Radian(Ogre::Degree(static_cast<Ogre::Real>(angle))),

@@ -24,10 +24,25 @@ public:
     void setTranslation(PlimoVector4 v) { setTranslation(v.x, v.y, v.z); }
 };
 
-// Rotation by angle degrees about (x, y, z), built through the engine's
-// single-precision quaternion; the inverse comes from the negated angle.
+// Rotation by angle degrees about the axis (x, y, z), exact to extended
+// precision: the unit quaternion of the half angle (cosl, sinl) about the
+// axis normalised in extended precision, turned into a matrix by the engine's
+// quaternion-to-matrix formula without rounding to single precision. A zero
+// axis gives the identity. The inverse is the rotation by the negated angle.
+// Every world turn and every turn of the viewer is built with this one, since
+// a turn applied far out is amplified by the boosts and is kept.
 sdvMatrix4 sdvRotation(long double angle, long double x, long double y, long double z);
 inline sdvMatrix4 sdvRotation(long double angle, const PlimoVector4& axis)
 {
     return sdvRotation(angle, axis.x, axis.y, axis.z);
+}
+
+// The same rotation built through the engine's single-precision quaternion
+// (angle and axis rounded to single precision, the axis taken as given). Kept
+// for turns that are applied afresh to rest vertices every frame and never
+// accumulate: the agents' step turns.
+sdvMatrix4 sdvEngineRotation(long double angle, long double x, long double y, long double z);
+inline sdvMatrix4 sdvEngineRotation(long double angle, const PlimoVector4& axis)
+{
+    return sdvEngineRotation(angle, axis.x, axis.y, axis.z);
 }

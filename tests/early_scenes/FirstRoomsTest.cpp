@@ -49,8 +49,8 @@ protected:
     // The pentagonal rooms' bases are centred on their origin only up to the
     // axis-wise conversion of their corners: 0.0036 world units at mu = 0.5.
     static constexpr long double kRoomSlack = 0.005L;
-    // What the single-precision world turns leave of an exact placement.
-    static constexpr long double kExact = 1e-5L;
+    // What the world turns leave of an exact placement: rounding alone.
+    static constexpr long double kExact = 1e-12L;
 
     const long double mu;
     const long double dA = 4.0562712L * mu, d31 = 9.7063056L * mu, d32 = 8.3117628L * mu, dB = 5.450814L * mu,
@@ -127,13 +127,13 @@ TEST_F(FirstRooms, TheSecondRingRepeatsItsFirstPositionInItsSixthPass)
             << j;
     }
     // Passes 0 and 5 at the turns 0 and 360 (own turns 180 and 540): the
-    // same place, up to the single-precision turns.
+    // same place, to rounding.
     for (const char* format : {"quorvaRoom2-%i", "quorvaRoom2-%i-tapetito", "quorvaRoom41-%i", "quorvaRoom42-%i"}) {
         const auto& a = shape(fmt(format, 0))->vertices();
         const auto& b = shape(fmt(format, 5))->vertices();
         ASSERT_EQ(a.size(), b.size());
         for (std::size_t k = 0; k < a.size(); ++k)
-            EXPECT_LT(early::distance(a[k], b[k]), 1e-4L) << format << " vertex " << k;
+            EXPECT_LT(early::distance(a[k], b[k]), 1e-12L) << format << " vertex " << k;
     }
 }
 

@@ -52,13 +52,13 @@ TEST_F(TesselRooms, TwoRingsAroundACentreRoomAtMuOneHalf)
         EXPECT_NEAR(static_cast<double>(early::distance(at)), 3.657096, static_cast<double>(kSlack)) << j;
         EXPECT_NEAR(static_cast<double>(early::bearingGap(early::bearing(at), 26 - kStep * j)), 0, 0.01) << j;
     }
-    // Rooms 0 and 7 of the second ring stand in one place (up to the
-    // single-precision turns of 0 and 360, 180 and 540 degrees).
+    // Rooms 0 and 7 of the second ring stand in one place (the turns of 0
+    // and 360, 180 and 540 degrees agree to rounding).
     const auto& a = shape("tesselRoom2-0")->vertices();
     const auto& b = shape("tesselRoom2-7")->vertices();
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t k = 0; k < a.size(); ++k)
-        EXPECT_LT(early::distance(a[k], b[k]), 1e-3L) << k;
+        EXPECT_LT(early::distance(a[k], b[k]), 1e-10L) << k;
 }
 
 TEST_F(TesselRooms, EveryWorldTurnHasItsOpposite)

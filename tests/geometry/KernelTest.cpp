@@ -3,8 +3,14 @@
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMatrix4.h"
 
+#include "LorentzRulers.h"
+
 #include <gtest/gtest.h>
 
+#include <OgreMatrix3.h>
+#include <OgreQuaternion.h>
+
+#include <cfloat>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -204,9 +210,9 @@ TEST(Boost, HalfwayPointAndProductOrder)
     EXPECT_NEAR(static_cast<double>(moved.x), (0.3 + 0.5) / (1 + 0.15), 1e-7);
 }
 
-TEST(Rotation, BuiltFromTheSinglePrecisionQuaternion)
+TEST(Rotation, EngineRotationIsBuiltFromTheSinglePrecisionQuaternion)
 {
-    const sdvMatrix4 r = sdvRotation(90, 0, 1, 0);
+    const sdvMatrix4 r = sdvEngineRotation(90, 0, 1, 0);
     const PlimoVector4 v = r * PlimoVector4(1, 0, 0);
     expectNear(v, 0, 0, -1, 1, 1e-7L);
     for (int i : {3, 7, 11, 12, 13, 14})
@@ -216,6 +222,125 @@ TEST(Rotation, BuiltFromTheSinglePrecisionQuaternion)
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(r[i], static_cast<long double>(static_cast<float>(r[i])));
     // The inverse from the negated angle, not the transpose.
-    const sdvMatrix4 round = sdvRotation(-37.5L, 0, 1, 0) * sdvRotation(37.5L, 0, 1, 0);
+    const sdvMatrix4 round = sdvEngineRotation(-37.5L, 0, 1, 0) * sdvEngineRotation(37.5L, 0, 1, 0);
     EXPECT_LT(maxDeviationFromScaledIdentity(round), 1e-6L);
+}
+
+namespace {
+
+// The rotation by degrees about the unit vector u in Rodrigues' form, from the
+// whole angle: cos I + sin [u]x + (1 - cos) u u^T.
+sdvMatrix4 rodrigues(long double degrees, long double x, long double y, long double z)
+{
+    const long double n = sqrtl(x * x + y * y + z * z);
+    const long double u[3] = {x / n, y / n, z / n};
+    const long double c = cosl(degrees * rulers::kPi / 180), s = sinl(degrees * rulers::kPi / 180);
+    const long double cross[3][3] = {{0, -u[2], u[1]}, {u[2], 0, -u[0]}, {-u[1], u[0], 0}};
+    sdvMatrix4 r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r[4 * i + j] = (i == j ? c : 0) + s * cross[i][j] + (1 - c) * u[i] * u[j];
+    return r;
+}
+
+long double maxEntryDifference(const sdvMatrix4& a, const sdvMatrix4& b)
+{
+    long double worst = 0;
+    for (int i = 0; i < 16; ++i)
+        worst = std::max(worst, fabsl(a[i] - b[i]));
+    return worst;
+}
+
+// R^T R - I, largest entry.
+long double orthogonalityDefect(const sdvMatrix4& r)
+{
+    long double worst = 0;
+    for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b) {
+            long double s = 0;
+            for (int k = 0; k < 4; ++k)
+                s += r[4 * k + a] * r[4 * k + b];
+            worst = std::max(worst, fabsl(s - (a == b ? 1 : 0)));
+        }
+    return worst;
+}
+
+} // namespace
+
+// A few units in the last place of an extended-precision entry.
+constexpr long double kExtendedRounding = 16 * LDBL_EPSILON;
+
+TEST(Rotation, ExactToExtendedPrecisionAndTheEnginesQuaternionToSinglePrecision)
+{
+    const long double angles[] = {0, 17, 30, -37.5L, 90, 180, -270, 359.75L, 360, 540, 1e-3L, 1234.5L};
+    const struct {
+        long double x, y, z;
+    } axes[] = {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {0, 2.5L, 0}, {0.3L, -0.4L, 1.2L}, {1, 1, 1},
+                {1e-3L, 0, 0}};
+    for (long double angle : angles)
+        for (const auto& a : axes) {
+            const sdvMatrix4 r = sdvRotation(angle, a.x, a.y, a.z);
+            std::ostringstream where;
+            where << static_cast<double>(angle) << " degrees about (" << static_cast<double>(a.x) << ", "
+                  << static_cast<double>(a.y) << ", " << static_cast<double>(a.z) << ")";
+            EXPECT_LT(orthogonalityDefect(r), kExtendedRounding) << where.str();
+            EXPECT_LT(maxEntryDifference(r, rodrigues(angle, a.x, a.y, a.z)), kExtendedRounding) << where.str();
+            for (int i : {3, 7, 11, 12, 13, 14})
+                EXPECT_EQ(r[i], 0) << where.str();
+            EXPECT_EQ(r[15], 1) << where.str();
+            // The inverse is the rotation by the negated angle.
+            const sdvMatrix4 back = sdvRotation(-angle, a.x, a.y, a.z) * r;
+            EXPECT_LT(maxEntryDifference(back, sdvMatrix4()), kExtendedRounding) << where.str();
+
+            // The engine's quaternion of the same angle about the unit axis,
+            // to single precision (the angle in radians is rounded too).
+            const long double n = sqrtl(a.x * a.x + a.y * a.y + a.z * a.z);
+            const Ogre::Quaternion q(Ogre::Radian(Ogre::Degree(static_cast<float>(angle))),
+                                     Ogre::Vector3(static_cast<float>(a.x / n), static_cast<float>(a.y / n),
+                                                   static_cast<float>(a.z / n)));
+            Ogre::Matrix3 engine;
+            q.ToRotationMatrix(engine);
+            const double radians = static_cast<double>(fabsl(angle) * rulers::kPi / 180);
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    EXPECT_NEAR(static_cast<double>(r[4 * i + j]), engine[i][j], 4e-7 * (1 + radians))
+                        << where.str() << " entry " << i << ", " << j;
+        }
+}
+
+TEST(Rotation, TheRightHandedTurnAboutTheVerticalHasExactZerosAndOnes)
+{
+    // A quarter turn about +y takes +x to -z.
+    const PlimoVector4 v = sdvRotation(90, 0, 1, 0) * PlimoVector4(1, 0, 0);
+    expectNear(v, 0, 0, -1, 1, 1e-18L);
+    // About the vertical axis only the four corner entries move; the others
+    // are exactly those of the identity, whatever the length of the axis.
+    for (long double length : {1.0L, 0.25L, 3.0L})
+        for (long double angle : {0.1L, 33.3L, -145.0L, 360.0L}) {
+            const sdvMatrix4 r = sdvRotation(angle, 0, length, 0);
+            for (int i : {1, 3, 4, 6, 7, 9, 11, 12, 13, 14})
+                EXPECT_EQ(r[i], 0) << static_cast<double>(angle);
+            EXPECT_EQ(r[5], 1);
+            EXPECT_EQ(r[15], 1);
+            EXPECT_EQ(r[0], r[10]);
+            EXPECT_EQ(r[2], -r[8]);
+        }
+    // No turn, or no axis, is the identity itself.
+    EXPECT_EQ(maxEntryDifference(sdvRotation(0, 0.3L, 0.4L, 0.5L), sdvMatrix4()), 0);
+    EXPECT_EQ(maxEntryDifference(sdvRotation(40, 0, 0, 0), sdvMatrix4()), 0);
+}
+
+TEST(Rotation, ManyTurnsMakeTheWholeTurnToExtendedPrecision)
+{
+    // 288 turns of 1.25 degrees (exact in binary) and a full circle back.
+    sdvMatrix4 m;
+    for (int i = 0; i < 288; ++i)
+        m = sdvRotation(1.25L, 0, 1, 0) * m;
+    EXPECT_LT(maxEntryDifference(m, sdvMatrix4()), 288 * kExtendedRounding);
+    EXPECT_LT(orthogonalityDefect(m), 288 * kExtendedRounding);
+    // The engine's turns miss by many units in the seventh place.
+    sdvMatrix4 e;
+    for (int i = 0; i < 288; ++i)
+        e = sdvEngineRotation(1.25L, 0, 1, 0) * e;
+    EXPECT_GT(maxEntryDifference(e, sdvMatrix4()), 1e-7L);
 }

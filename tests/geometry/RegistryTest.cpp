@@ -5,6 +5,8 @@
 #include "geometry/sdvMainGlobals.h"
 #include "geometry/sdvWorldTrs.h"
 
+#include "LorentzRulers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -270,8 +272,62 @@ TEST_F(Registry, LongRandomWalkKeepsViewTimesInverseScaledIdentity)
     const sdvMatrix4 p = trs.viewMatrix * trs.viewInverse;
     for (int i = 0; i < 16; ++i) {
         const double expected = i % 5 == 0 ? 1.0 : 0.0;
-        // Each turn's inverse comes from a single-precision quaternion.
-        EXPECT_NEAR(static_cast<double>(p[i] / p[15]), expected, 1e-4) << "entry " << i;
+        // Each turn's inverse is the exact turn by the negated angle: what
+        // is left is extended-precision rounding.
+        EXPECT_NEAR(static_cast<double>(p[i] / p[15]), expected, 1e-14) << "entry " << i;
+    }
+}
+
+
+// The viewer walks out until the view stands a given distance from the
+// registry's origin, turns on the spot for a few hundred frames and walks
+// back. Each step and each turn is recorded as the mesh manager records a
+// viewer's (camera and world together), so a step enters the view twice.
+TEST_F(Registry, ViewAndRegistryMatricesStayIsometriesThroughTurnsFarOut)
+{
+    wexmu::setmu(0.24L); // the start world's scale
+    const long double step = 0.05L;
+    const int turnFrames = 288;
+    const long double turn = 1.25L; // 288 of them make the whole circle
+    for (int distance : {0, 5, 10, 20}) {
+        sdvWorldTrs t;
+        const int steps = static_cast<int>(lroundl(distance / (2 * step)));
+        auto walk = [&](long double x) {
+            for (int i = 0; i < steps; ++i) {
+                t.addCamTr("cm", "yzx", PlimoVector4(x, 0, 0, 1), 0);
+                t.addTr("gm", "yzx", PlimoVector4(x, 0, 0, 1), 0);
+            }
+        };
+        walk(-step);
+        const long double rapidity = -2 * steps * step * atanhl(0.24L);
+        // Extended-precision rounding, amplified by the boost: about cosh^2
+        // of the distance (4.5e3 at 20 units). Single-precision turns miss by
+        // 1e-6 even at home.
+        const long double bound = 1e-15L * coshl(rapidity) * coshl(rapidity);
+        for (int f = 1; f <= turnFrames; ++f) {
+            t.addCamTr("cr", "yzx", PlimoVector4(0, 1, 0, 1), turn);
+            t.addTr("gr", "yzx", PlimoVector4(0, 1, 0, 1), turn);
+            if (f % 96 != 0)
+                continue;
+            // A third of the way round at a time: where the model's motions put it.
+            const sdvMatrix4 model = rulers::lorentzTurn(f * turn) * rulers::lorentzBoost(0, rapidity);
+            EXPECT_LT(rulers::normalisedDifference(t.viewMatrix, model), bound) << distance << " units, frame " << f;
+            const sdvMatrix4 floorModel = rulers::lorentzTurn(f * turn) * rulers::lorentzBoost(0, rapidity / 2);
+            EXPECT_LT(rulers::normalisedDifference(t.floorMatrix, floorModel), bound) << distance << " units, frame " << f;
+            for (const sdvMatrix4* m : {&t.viewMatrix, &t.viewInverse, &t.floorMatrix, &t.tmpRotation, &t.tmpInverse})
+                EXPECT_LT(rulers::isometryDrift(*m), bound) << distance << " units, frame " << f;
+            EXPECT_LT(rulers::normalisedDifference(t.viewMatrix * t.viewInverse, sdvMatrix4()), bound) << distance;
+        }
+        // Back along the same line (the whole circle turned): the start view.
+        walk(step);
+        for (const sdvMatrix4* m : {&t.viewMatrix, &t.viewInverse, &t.floorMatrix})
+            EXPECT_LT(rulers::normalisedDifference(*m, sdvMatrix4()), bound) << distance << " units, walked back";
+        if (steps > 0) {
+            // The world matrix took the circle at the first step back.
+            EXPECT_LT(rulers::normalisedDifference(t.worldMatrix, sdvMatrix4()), 1e-15L) << distance;
+            EXPECT_LT(rulers::normalisedDifference(t.worldInverse, sdvMatrix4()), 1e-15L) << distance;
+            EXPECT_LT(rulers::isometryDrift(t.worldMatrix), 1e-16L) << distance;
+        }
     }
 }
 

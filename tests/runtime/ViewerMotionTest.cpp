@@ -2,6 +2,7 @@
 // steps, turns, flights and returns to the ground.
 
 #include "BindingsFixture.h"
+#include "LorentzRulers.h"
 
 #include "../shapes/ProbeShape.h"
 #include "geometry/hyperbolic.h"
@@ -150,4 +151,59 @@ TEST_F(MotionTest, AStepAfterLookingAroundPutsTheCameraBackHome)
     frame(0.1f);
     EXPECT_FALSE(listener->lookedAround);
     EXPECT_EQ(cameraPosition(), Ogre::Vector3::ZERO);
+}
+
+
+// Under the start world's scale the viewer walks until the world stands 20
+// world units off (each step enters the view twice), turns on the spot for
+// 576 frames (two whole circles) and walks back. The view stays an isometry,
+// matches the same motions in exact arithmetic all the way, and the world
+// stands where it stood.
+TEST_F(MotionTest, AWalkOutATurnOnTheSpotAndBackLeaveTheWorldWhereItStood)
+{
+    const long double savedMu = wexmu::getmu();
+    wexmu::setmu(0.24L);
+    registry() = sdvWorldTrs();
+    ProbeShape marks("marks", {PlimoVector4(0.3L, 0, 0.1L), PlimoVector4(-0.2L, 0.05L, -0.4L), PlimoVector4(0, 0, 0.6L)});
+    meshManager->add(&marks, "marks", true);
+    const std::vector<PlimoVector4> start = marks.vertices();
+
+    const int steps = 200;
+    const long double step = 0.05L;
+    auto walk = [&](long double s) {
+        for (int i = 0; i < steps; ++i) {
+            listener->pendingStep = s;
+            listener->moveCamera();
+        }
+        listener->pendingStep = 0;
+    };
+    walk(-step);
+    const long double rapidity = -2 * steps * step * std::atanh(0.24L);
+    // Extended-precision rounding amplified by the boost, about cosh^2 of the
+    // distance; single-precision turns leave the view 0.02 from an isometry
+    // after the first 48 frames.
+    const long double bound = 1e-15L * std::cosh(rapidity) * std::cosh(rapidity);
+    for (int f = 1; f <= 576; ++f) {
+        listener->pendingTurn = 0.625L; // carried out twice over
+        listener->moveCamera();
+        if (f % 48 != 0)
+            continue;
+        const sdvMatrix4 model = rulers::lorentzTurn(1.25L * f) * rulers::lorentzBoost(0, rapidity);
+        EXPECT_LT(rulers::normalisedDifference(registry().viewMatrix, model), bound) << f;
+        EXPECT_LT(rulers::isometryDrift(registry().viewMatrix), bound) << f;
+        EXPECT_LT(rulers::isometryDrift(registry().viewInverse), bound) << f;
+    }
+    listener->pendingTurn = 0;
+    walk(step);
+    EXPECT_LT(rulers::normalisedDifference(registry().viewMatrix, sdvMatrix4()), bound);
+    EXPECT_LT(rulers::isometryDrift(registry().viewMatrix), bound);
+    const std::vector<PlimoVector4> back = marks.vertices();
+    ASSERT_EQ(back.size(), start.size());
+    for (std::size_t k = 0; k < start.size(); ++k) {
+        EXPECT_NEAR(static_cast<double>(back[k].x), static_cast<double>(start[k].x), 1e-12) << k;
+        EXPECT_NEAR(static_cast<double>(back[k].y), static_cast<double>(start[k].y), 1e-12) << k;
+        EXPECT_NEAR(static_cast<double>(back[k].z), static_cast<double>(start[k].z), 1e-12) << k;
+    }
+    registry() = sdvWorldTrs();
+    wexmu::setmu(savedMu);
 }

@@ -68,18 +68,17 @@ void expectIdentity(const sdvMatrix4& m, double tolerance)
             EXPECT_NEAR(static_cast<double>(m.m[r * 4 + c]), r == c ? 1 : 0, tolerance);
 }
 
-// slack: the labyrinth's tops near the horizon (Klein radius within 1e-4 of
-// the rim) carry the error of its 370 single-precision turns, which the steps
-// out to the third level amplify: a few end on the rim or just beyond it
-// (the projection puts those at the far cut, where they belong).
-void expectInsideTheBall(sdvMeshManager* meshManager, sdvShape* disc, long double slack = 0)
+// The labyrinth's tops near the horizon (Klein radius within 1e-4 of the rim)
+// stay inside too: its 370 turns are exact, so the steps out to the third
+// level have no turn error to amplify.
+void expectInsideTheBall(sdvMeshManager* meshManager, sdvShape* disc)
 {
     for (sdvShape* shape : meshManager->shapes)
         for (std::size_t k = 0; k < shape->vertices().size(); ++k) {
             const PlimoVector4 p = shape->vertices()[k].divideW();
             ASSERT_TRUE(std::isfinite(static_cast<double>(p.x + p.y + p.z))) << shape->name;
             if (shape != disc || k == 0) {
-                ASSERT_LT(p.plimosqlen(), 1 + slack) << shape->name << " vertex " << k;
+                ASSERT_LT(p.plimosqlen(), 1) << shape->name << " vertex " << k;
             }
         }
 }
@@ -209,32 +208,33 @@ TEST_F(AstrayWorld, AstrayBuildsTheLabyrinthAfterItsTeardown)
     EXPECT_EQ(listener->kitTurnsRecorded - turns0, 370);
     EXPECT_EQ(listener->kitMovesRecorded - moves0, 370);
     expectIdentity(registry()->viewMatrix, 1e-12);
-    expectInsideTheBall(meshManager, listener->groundShape, 1e-4L);
+    expectInsideTheBall(meshManager, listener->groundShape);
 
     // The disc: radius 6·mu.
     ASSERT_NE(listener->groundShape, nullptr);
     EXPECT_NEAR(static_cast<double>(listener->groundShape->basePolygon[1].x), 3.0, 1e-6);
 
-    // The room step: 2.21356 world units, a hyperbolic distance of 2.21356·atanh(mu),
-    // within the drift of the single-precision turns.
+    // The room step: 2.21356 world units, a hyperbolic distance of 2.21356·atanh(mu);
+    // the turns are exact, so the centres stand there to rounding (0.8384 is
+    // given to four decimals).
     const long double step = 2.21356L * std::atanh(0.5L);
     const PlimoVector4 origin(0, 0, 0);
     const PlimoVector4 first = centre("-00");
-    EXPECT_NEAR(static_cast<double>(first.x), 0, 1e-4);
+    EXPECT_NEAR(static_cast<double>(first.x), 0, 1e-12);
     EXPECT_NEAR(static_cast<double>(first.z), 0.8384, 2e-4);
     for (int i = 0; i < 5; ++i) {
         const PlimoVector4 c = centre(fmt("-0%i", i));
-        EXPECT_NEAR(static_cast<double>(between(c, origin)), static_cast<double>(step), 5e-4) << i;
+        EXPECT_NEAR(static_cast<double>(between(c, origin)), static_cast<double>(step), 1e-12) << i;
         const double bearing = std::atan2(static_cast<double>(c.z), static_cast<double>(c.x)) * 180 / M_PI;
         EXPECT_NEAR(std::remainder(bearing - (90 + 72 * i), 360.0), 0, 0.01) << i;
         for (int j = 0; j < 5; ++j)
             if (level2Builds(i, j)) {
                 EXPECT_NEAR(static_cast<double>(between(centre(fmt("-0%i-0%i", i, j)), c)),
-                            static_cast<double>(step), 3e-3)
+                            static_cast<double>(step), 1e-12)
                     << i << j;
             }
     }
-    EXPECT_LT(static_cast<double>(between(centre("-00-02"), origin)), 1e-4) << "the way back to the start";
+    EXPECT_LT(static_cast<double>(between(centre("-00-02"), origin)), 1e-12) << "the way back to the start";
 
     // Paths that lead to one place build one room: every two centres farther
     // apart than the level-3 test's distance; every level-3 room one step

@@ -423,7 +423,7 @@ TEST_F(Garden, EveryShapeStandsWhereTheWorldsMotionsCarryIt)
     const long double side = between(corner(0), corner(1));
     for (int i = 1; i < 5; ++i)
         EXPECT_NEAR(static_cast<double>(between(corner(i), corner(i + 1))), static_cast<double>(side),
-                    1e-5 * static_cast<double>(side)) << "the turns are single-precision";
+                    1e-12 * static_cast<double>(side)) << "the turns are exact";
     EXPECT_LT(between(corner(0), corner(2)), side) << "288 degrees is nearer than 144";
 }
 

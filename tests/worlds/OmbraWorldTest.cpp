@@ -401,7 +401,7 @@ TEST_F(OmbraWorld, TheBuildingsStandInRingsAroundThePlaza)
         const PlimoVector4 foot = footCentre(shape(b.name));
         const double d = b.inner ? 7.949820 : 10.760585;
         // The factory's chimney and office wing stand off its centre.
-        const double within = std::string(b.name).rfind("fabrica", 0) == 0 ? 0.6 : 1e-3; // single-precision turns
+        const double within = std::string(b.name).rfind("fabrica", 0) == 0 ? 0.6 : 1e-6; // d to six decimals
         EXPECT_NEAR(static_cast<double>(fromOrigin(foot)), d, within) << b.name;
         EXPECT_LT(static_cast<double>(angleGap(bearing(foot), b.turnedBy + 8)), 3) << b.name;
     }
@@ -513,8 +513,8 @@ TEST_F(OmbraWorld, TheEarlierDistrictAndItsControlPointWithoutASnapshot)
     EXPECT_TRUE(marker->isCollide);
     // 7·mu along +x, brought back there by the whole turns.
     const PlimoVector4 foot = marker->vertices()[0].divideW();
-    EXPECT_NEAR(static_cast<double>(fromOrigin(foot)), 7 * 0.24, 1e-4) << "after 98 single-precision turns";
-    EXPECT_NEAR(static_cast<double>(foot.z), 0, 1e-4);
+    EXPECT_NEAR(static_cast<double>(fromOrigin(foot)), 7 * 0.24, 1e-12) << "after 98 exact turns";
+    EXPECT_NEAR(static_cast<double>(foot.z), 0, 1e-12);
     EXPECT_GT(foot.x, 0);
 
     // A world frame with the viewer right beside the marker passes over it.

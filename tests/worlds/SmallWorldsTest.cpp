@@ -192,9 +192,9 @@ TEST_F(SmallWorlds, TesselsTurnsTwoStatuesByAQuarterAndMovesOneOut)
     EXPECT_EQ(registry()->recordedTurns, turns + 4);
     EXPECT_TRUE(isIdentity(registry()->viewMatrix, 0)) << "no world move";
 
-    // The shape that stood there stands where it stood (single-precision turns).
+    // The shape that stood there stands where it stood (the turns are exact).
     for (std::size_t k = 0; k < standingVertices.size(); ++k)
-        expectNear(before->vertices()[k], standingVertices[k], 1e-6, "standing");
+        expectNear(before->vertices()[k], standingVertices[k], 1e-15, "standing");
 
     // The lifts leave the statues at the file's height; the first is only
     // turned, the second moved 4·mu along +z (Klein 0.984571) and then turned.

@@ -2,6 +2,7 @@
 // and the whole start world as the first world frame builds it.
 
 #include "ListenerFixture.h"
+#include "LorentzRulers.h"
 #include "StripOverlap.h"
 
 #include "geometry/hyperbolic.h"
@@ -184,7 +185,11 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
     EXPECT_EQ(meshManager->get("endoftheworldPort36")->interactFile, "ombradistro.txt");
     EXPECT_EQ(index("endoftheworldPort25"), static_cast<long>(meshManager->names.size()));
 
-    // Every vertex finite and strictly inside the Klein ball, the disc's rim on it.
+    // Every vertex finite and strictly inside the Klein ball, the disc's rim on
+    // it. A vertex its shape built within 1e-12 of the rim (the top rings of
+    // the 280-unit column, 16 hyperbolic units up) is an ideal point as far as
+    // extended precision can tell: the build's motions leave it on the rim to
+    // rounding, on either side.
     for (sdvShape* shape : meshManager->shapes) {
         const bool disc = shape == static_cast<sdvShape*>(listener->groundShape);
         const std::vector<PlimoVector4>& vs = shape->restVertices.empty() ? shape->vertices() : shape->restVertices;
@@ -192,8 +197,15 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
             const PlimoVector4 p = vs[k].divideW();
             const long double r2 = p.x * p.x + p.y * p.y + p.z * p.z;
             ASSERT_TRUE(std::isfinite(static_cast<double>(r2))) << shape->name;
+            bool builtOnTheRim = false;
+            if (k < shape->generatedVertices.size()) {
+                const PlimoVector4 g = shape->generatedVertices[k].divideW();
+                builtOnTheRim = 1 - (g.x * g.x + g.y * g.y + g.z * g.z) < 1e-12L;
+            }
             if (disc && k > 0)
                 ASSERT_NEAR(static_cast<double>(r2), 1, 1e-6) << shape->name;
+            else if (builtOnTheRim)
+                ASSERT_LT(r2, 1 + 1e-12L) << shape->name << " vertex " << k;
             else
                 ASSERT_LT(r2, 1) << shape->name << " vertex " << k;
         }
@@ -207,10 +219,10 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
         sdvShape* marker = meshManager->controlShapes[i];
         const std::vector<PlimoVector4>& vs = marker->restVertices.empty() ? marker->vertices() : marker->restVertices;
         const PlimoVector4 at = (meshManager->viewSnapshots[i] * vs.front()).divideW();
-        // In world units: the later single-precision turns (the billboard's 326
-        // degrees), amplified by boosts of up to 20 units, leave millimetres.
+        // In world units: the later turns (the billboard's 326 degrees) are
+        // exact, so boosts of up to 20 units leave only rounding.
         const long double r = std::sqrt(at.x * at.x + at.z * at.z);
-        EXPECT_LT(static_cast<double>(sdvDistance2EDistance(r)), 0.01) << marker->name;
+        EXPECT_LT(static_cast<double>(sdvDistance2EDistance(r)), 1e-6) << marker->name;
         EXPECT_FALSE(marker->isCollide);
     }
 
@@ -219,4 +231,106 @@ TEST_F(ListenerTest, TheStartWorldAsTheFirstWorldFrameBuildsIt)
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(static_cast<double>(view.m[r * 4 + c]), r == c ? 1 : 0, 1e-6);
+}
+
+namespace {
+
+// Rulers from the model: a world-unit length along one axis is the Klein
+// coordinate tanh(|c| atanh mu) with the sign of c; a turn is the Lorentz
+// turn of its whole angle; a move by c world units along z is the Lorentz
+// boost of rapidity c atanh mu.
+struct Motion {
+    enum Kind { turn, moveZ } kind;
+    long double amount; // degrees, or world units
+};
+
+PlimoVector4 placed(const PlimoVector4& corner, const std::vector<Motion>& motions, long double mu)
+{
+    const long double unit = atanhl(mu);
+    auto klein = [&](long double c) { return c == 0 ? 0 : std::copysign(tanhl(fabsl(c) * unit), c); };
+    PlimoVector4 p(klein(corner.x), klein(corner.y), klein(corner.z), 1);
+    for (const Motion& m : motions)
+        p = (m.kind == Motion::turn ? rulers::lorentzTurn(m.amount) : rulers::lorentzBoost(2, m.amount * unit)) * p;
+    return p.divideW();
+}
+
+// The hyperbolic distance of two Klein points in world units, through their
+// points on the hyperboloid: 2 sinh(d/2) is the Minkowski length of the chord.
+long double worldDistance(const PlimoVector4& a, const PlimoVector4& b, long double mu)
+{
+    const long double ka = 1 / sqrtl(1 - (a.x * a.x + a.y * a.y + a.z * a.z));
+    const long double kb = 1 / sqrtl(1 - (b.x * b.x + b.y * b.y + b.z * b.z));
+    const long double dx = a.x * ka - b.x * kb, dy = a.y * ka - b.y * kb, dz = a.z * ka - b.z * kb;
+    const long double dw = ka - kb;
+    const long double chord2 = std::max(0.0L, dx * dx + dy * dy + dz * dz - dw * dw);
+    return 2 * asinhl(sqrtl(chord2) / 2) / atanhl(mu);
+}
+
+} // namespace
+
+// The start world's far shapes after the whole build (some 550 world turns,
+// many of them with the shapes tens of units out) stand where the motions of
+// the build say, in exact arithmetic: each base corner from the placement the
+// builder gives its shape and the world motions made after the shape was
+// registered. The sectors that leave the world as they found it (moves out
+// and back about balanced turns) are left out. The last sector turns the
+// world back by -375 degrees; then the streets and the portal ring each turn
+// it a full circle (6 of 60 degrees, 45 of 8); the control grid and the
+// billboard move it there and back.
+TEST_F(ListenerTest, TheStartWorldsFarShapesStandWhereTheirPlacementsPutThem)
+{
+    frame(0); // the loader exists: the builder updates it
+    sdvWorldTrs* trs = sdvMainGlobals::Instance()->worldTrs;
+    trs->delTrs();
+    trs->indentitySet();
+    listener->trua();
+    const long double mu = wexmu::getmu();
+    ASSERT_EQ(mu, static_cast<long double>(0.24));
+
+    // The plaza's fourth corner: Klein z -0.433012 in world units; D is the
+    // sectors' move out along z.
+    const long double z3 = -atanhl(0.433012L) / atanhl(mu);
+    const long double D = 4 * z3;
+    const Motion circles[] = {{Motion::turn, 360}, {Motion::turn, 360}};
+    const struct {
+        const char* name;
+        std::vector<Motion> motions; // the shape's own placement first, then the world's
+    } shapes[] = {
+        // Sector 4's last translucent room: turned by 30 and moved out by D
+        // itself; the rooms' and the sector's moves back; the sector's turn back.
+        {"quorvaRoom44wex-4",
+         {{Motion::turn, 30}, {Motion::moveZ, D}, {Motion::moveZ, D}, {Motion::moveZ, D}, {Motion::turn, -255},
+          {Motion::turn, -375}}},
+        // Sector 3's room placed with the world turned by 120 degrees.
+        {"quorvaRoom41wex-3",
+         {{Motion::turn, 30}, {Motion::moveZ, D}, {Motion::turn, -120}, {Motion::moveZ, D}, {Motion::moveZ, D},
+          {Motion::turn, -195}, {Motion::turn, -375}}},
+        // The pyramid: moved out by 4.4 z3, placed with the world turned by -90.
+        {"pyramidA1",
+         {{Motion::moveZ, (2.4L + 2) * z3}, {Motion::turn, 90}, {Motion::moveZ, D}, {Motion::turn, -255},
+          {Motion::turn, -375}}},
+        // Sector 1's fourth Latin quarter, on S: moved out by 4 times 0.6 z3.
+        {"barrioLatJ4", {{Motion::moveZ, 4 * (0.6L * z3)}, {Motion::moveZ, D}, {Motion::turn, -75}, {Motion::turn, -375}}},
+        // Near the plaza: the last sector's first English quarter, placed with
+        // the world turned by 375 degrees, then the sector's turn back.
+        {"barrioEnglishA1", {{Motion::moveZ, D}, {Motion::turn, -375}, {Motion::turn, -375}}},
+    };
+    for (const auto& s : shapes) {
+        sdvShape* shape = meshManager->get(s.name);
+        ASSERT_NE(shape, nullptr) << s.name;
+        std::vector<Motion> motions = s.motions;
+        motions.insert(motions.end(), std::begin(circles), std::end(circles));
+        const std::size_t corners = shape->basePolygon.size();
+        ASSERT_GE(shape->vertices().size(), corners);
+        long double worst = 0, farthest = 0;
+        for (std::size_t k = 0; k < corners; ++k) {
+            const PlimoVector4 expected = placed(shape->basePolygon[k], motions, mu);
+            const PlimoVector4 at = shape->vertices()[k].divideW();
+            worst = std::max(worst, worldDistance(at, expected, mu));
+            farthest = std::max(farthest, sdvDistance2EDistance(sqrtl(expected.plimosqlen())));
+        }
+        // Single-precision turns missed by 3.78 units at the first room, 2e-5 at the English quarter.
+        EXPECT_LT(static_cast<double>(worst), 1e-6)
+            << s.name << ", " << static_cast<double>(farthest) << " world units out";
+    }
 }

@@ -441,7 +441,7 @@ TEST_F(UglyWorld, UglyBuildsTheWholeWorld)
     const PlimoVector4 s1 = footCentre(meshManager->get("endoftheworldPortUgly01"));
     const PlimoVector4 s2 = footCentre(meshManager->get("endoftheworldPortUgly02"));
     EXPECT_NEAR(static_cast<double>(fromOrigin(s1)), static_cast<double>(20 * mu), 0.05);
-    EXPECT_NEAR(static_cast<double>(s1.x), 0, 1e-6) << "turned onto the z axis (single-precision turns)";
+    EXPECT_NEAR(static_cast<double>(s1.x), 0, 1e-12) << "turned onto the z axis (exact turns)";
     EXPECT_NEAR(static_cast<double>(fromOrigin(s2)), static_cast<double>(composed(10 * mu, 10 * mu)), 0.05);
 
     // The registry at identity; every control point's snapshot brings its marker to the origin.

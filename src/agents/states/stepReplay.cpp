@@ -51,7 +51,7 @@ sdvMatrix4 composeSteps(const VrnEnemyAI& agent, sdvShape& shape, Family family)
             if (sliding)
                 m.wexnormalise();
         } else if (kind == "lr") {
-            m = sdvRotation(agent.trAngles[i], v) * m;
+            m = sdvEngineRotation(agent.trAngles[i], v) * m;
             if (sliding)
                 m.wexnormalise();
         }
