@@ -3,6 +3,7 @@
 #include "runtime/sdvListener.h"
 
 #include "geometry/hyperbolic.h"
+#include "shapes/kinds/sdvExternal.h"
 #include "shapes/sdvMeshManager.h"
 
 #include <OgreRenderWindow.h>
@@ -43,6 +44,7 @@ sdvListener::~sdvListener()
 {
     forgetCornerTargets();
     delete scripter;
+    delete roverCamShape;
 }
 
 bool sdvListener::frameRenderingQueued(const Ogre::FrameEvent&) { return true; }

@@ -537,9 +537,11 @@ public:
     // The footprint map's polygons and the two markers, while in the mesh manager.
     std::vector<sdvShape*> footprintShapes;
 
-    // The rover: it exists while its camera shape does.
+    // The rover: it exists while its camera shape does. The model and the tube
+    // are the mesh manager's; the camera model, which is not registered, is
+    // this listener's own. A teardown deletes all three and clears the fields.
     sdvExternal* roverShape = nullptr;
-    sdvExternal* roverCamShape = nullptr;
+    sdvExternal* roverCamShape = nullptr; // owned
     sdvExtrude* roverTubeShape = nullptr;
     std::vector<sdvShape*> roverShapes; // all three, the camera shape last
 
@@ -552,6 +554,7 @@ public:
 
 private:
     void construct();
+    void forgetWorldShapes(); // worldTeardown.cpp
     void firstWorldFrame();
     void groundStep();
     void compassStep();
