@@ -527,10 +527,10 @@ public:
     sdvShape* compassMarkerA = nullptr;
     sdvShape* compassMarkerB = nullptr;
     // The minimap and the compass: screens, cameras, the arrow and the floor.
-    Ogre::Rectangle2D* mapScreen = nullptr;
+    Ogre::Rectangle2D* mapScreen = nullptr; // owned
     Ogre::Camera* mapCamera = nullptr;
     Ogre::Camera* compassCamera = nullptr;
-    Ogre::Rectangle2D* compassScreen = nullptr;
+    Ogre::Rectangle2D* compassScreen = nullptr; // owned
     Ogre::SceneNode* compassScreenNode = nullptr;
     Ogre::SceneNode* miniArrowNode = nullptr;
     Ogre::SceneNode* mapFloorNode = nullptr;
@@ -548,6 +548,7 @@ public:
     // Manual and help screens.
     Ogre::SceneNode* manualNode = nullptr;
     Ogre::SceneNode* helpScreenNode = nullptr;
+    std::vector<Ogre::Rectangle2D*> manualScreens; // their pictures; owned
 
     // Names the sound interface would recognise; stays empty.
     std::vector<std::string> knownSounds;

@@ -36,6 +36,9 @@ protected:
         listener->realMotion = true; // and the control points really checked
         reachWorld();
     }
+    // Every test ends with its world torn down, so that what is left at the
+    // end of the run is only what a teardown forgot.
+    ~WorldTeardownTest() override { listener->intelligentDestroyAll(); }
 
     // The small world, built the way the world builders build theirs.
     void buildSmallWorld()
