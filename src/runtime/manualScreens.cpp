@@ -10,13 +10,15 @@
 #include <OgreSceneNode.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 // A screen is made even when its picture is missing, so that the node
-// exists for those who show and hide it; it then draws nothing.
+// exists for those who show and hide it; it then draws nothing. The picture
+// is added to made.
 Ogre::SceneNode* createScreen(Ogre::SceneManager* scene, const std::string& nodeName, const std::string& material,
-                              bool mainViewOnly)
+                              bool mainViewOnly, std::vector<Ogre::Rectangle2D*>& made)
 {
     Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(nodeName, Ogre::Vector3::ZERO,
                                                                             Ogre::Quaternion::IDENTITY);
@@ -26,8 +28,8 @@ Ogre::SceneNode* createScreen(Ogre::SceneManager* scene, const std::string& node
         std::fprintf(stderr, "KleinWalk: the material %s is missing: %s shows nothing\n", material.c_str(),
                      nodeName.c_str());
     } else {
-        // Engine-owned like every other object of the scene; nothing deletes it.
         auto* screen = OGRE_NEW Ogre::Rectangle2D(true, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY);
+        made.push_back(screen);
         screen->setCorners(-0.7f, -0.7f, 0.7f, 0.7f, true);
         screen->setCastShadows(false);
         screen->setRenderQueueGroup(Ogre::RENDER_QUEUE_OVERLAY);
@@ -47,7 +49,7 @@ Ogre::SceneNode* createScreen(Ogre::SceneManager* scene, const std::string& node
 void sdvListener::createManual()
 {
     if (!manualNode)
-        manualNode = createScreen(sceneManager, "manualNode", "Sondravela/manualito", false);
+        manualNode = createScreen(sceneManager, "manualNode", "Sondravela/manualito", false, manualScreens);
     if (!helpScreenNode)
-        helpScreenNode = createScreen(sceneManager, "regendematNode", "Sondravela/regendemat", true);
+        helpScreenNode = createScreen(sceneManager, "regendematNode", "Sondravela/regendemat", true, manualScreens);
 }

@@ -105,7 +105,7 @@ Ogre::Rectangle2D* cornerScreen(Ogre::SceneNode* node, const std::string& materi
         unit->setTexture(texture);
     }
     material->load();
-    auto* screen = OGRE_NEW Ogre::Rectangle2D(true); // engine-owned like the rest of the scene
+    auto* screen = OGRE_NEW Ogre::Rectangle2D(true); // the listener deletes it as it goes
     screen->setCorners(0.3f, 1, 1, 0.3f);
     screen->setCastShadows(false);
     screen->setRenderQueueGroup(queue);

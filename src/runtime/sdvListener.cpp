@@ -3,8 +3,11 @@
 #include "runtime/sdvListener.h"
 
 #include "geometry/hyperbolic.h"
+#include "gui/GUI.h"
+#include "shapes/kinds/sdvExternal.h"
 #include "shapes/sdvMeshManager.h"
 
+#include <OgreRectangle2D.h>
 #include <OgreRenderWindow.h>
 
 #include <cstdio>
@@ -35,14 +38,22 @@ void sdvListener::construct()
     registerCompositors();
 }
 
-// The GUI and the engine objects made here live until the process ends,
-// which follows at once. The corner views' textures outlive the listener
-// (the engine root goes last) and call their listeners as they go: this one
-// leaves them first.
+// The engine objects made here go with the scene manager and the engine,
+// which follow at once. What this listener made itself goes with it: the
+// GUI, the corner views' and the manual's screens and the rover's camera
+// model. The corner views' textures outlive the listener (the engine root
+// goes last) and call their listeners as they go: this one leaves them first.
 sdvListener::~sdvListener()
 {
     forgetCornerTargets();
     delete scripter;
+    delete roverCamShape;
+    delete overlayGui;
+    // Each screen leaves its node as it goes.
+    OGRE_DELETE mapScreen;
+    OGRE_DELETE compassScreen;
+    for (Ogre::Rectangle2D* screen : manualScreens)
+        OGRE_DELETE screen;
 }
 
 bool sdvListener::frameRenderingQueued(const Ogre::FrameEvent&) { return true; }

@@ -530,31 +530,35 @@ public:
     sdvShape* compassMarkerA = nullptr;
     sdvShape* compassMarkerB = nullptr;
     // The minimap and the compass: screens, cameras, the arrow and the floor.
-    Ogre::Rectangle2D* mapScreen = nullptr;
+    Ogre::Rectangle2D* mapScreen = nullptr; // owned
     Ogre::Camera* mapCamera = nullptr;
     Ogre::Camera* compassCamera = nullptr;
-    Ogre::Rectangle2D* compassScreen = nullptr;
+    Ogre::Rectangle2D* compassScreen = nullptr; // owned
     Ogre::SceneNode* compassScreenNode = nullptr;
     Ogre::SceneNode* miniArrowNode = nullptr;
     Ogre::SceneNode* mapFloorNode = nullptr;
     // The footprint map's polygons and the two markers, while in the mesh manager.
     std::vector<sdvShape*> footprintShapes;
 
-    // The rover: it exists while its camera shape does.
+    // The rover: it exists while its camera shape does. The model and the tube
+    // are the mesh manager's; the camera model, which is not registered, is
+    // this listener's own. A teardown deletes all three and clears the fields.
     sdvExternal* roverShape = nullptr;
-    sdvExternal* roverCamShape = nullptr;
+    sdvExternal* roverCamShape = nullptr; // owned
     sdvExtrude* roverTubeShape = nullptr;
     std::vector<sdvShape*> roverShapes; // all three, the camera shape last
 
     // Manual and help screens.
     Ogre::SceneNode* manualNode = nullptr;
     Ogre::SceneNode* helpScreenNode = nullptr;
+    std::vector<Ogre::Rectangle2D*> manualScreens; // their pictures; owned
 
     // Names the sound interface would recognise; stays empty.
     std::vector<std::string> knownSounds;
 
 private:
     void construct();
+    void forgetWorldShapes(); // worldTeardown.cpp
     void firstWorldFrame();
     void groundStep();
     void compassStep();

@@ -1,6 +1,7 @@
-// Tearing the current world down behind the loader: every shape's engine
-// objects and meshes, the control points, the rover and the recorded world
-// transforms go; the sky, the rain, the title scene and the Klein ball stay.
+// Tearing the current world down behind the loader: every shape with its
+// engine objects, mesh and agent, the control points, the rover and the
+// recorded world transforms go; the sky, the rain, the title scene and the
+// Klein ball stay.
 
 #include "runtime/sdvListener.h"
 #include "runtime/shapeRemoval.h"
@@ -8,6 +9,7 @@
 #include "geometry/sdvMainGlobals.h"
 #include "gui/Button.h"
 #include "shapes/sdvMeshManager.h"
+#include "shapes/kinds/sdvExplode.h"
 #include "shapes/kinds/sdvExternal.h"
 #include "shapes/sdvExtrude.h"
 #include "shapes/sdvShape.h"
@@ -15,6 +17,8 @@
 #include <OgreLogManager.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +38,26 @@ void removeShapeEngineObjects(sdvShape& shape, Ogre::SceneManager* sceneManager)
     shape.subMesh = nullptr;
 }
 
+// Every pointer this listener keeps to a shape of the mesh manager, let go
+// before the teardown deletes them.
+void sdvListener::forgetWorldShapes()
+{
+    groundShape = nullptr;
+    compassMarkerA = compassMarkerB = nullptr;
+    footprintShapes.clear();
+    roverShape = nullptr;
+    roverTubeShape = nullptr;
+    roverShapes.clear();
+    // The Sandbox lists keep the shapes that the Sandbox has not drawn yet.
+    auto registered = [this](const sdvShape* shape) {
+        return std::find(meshManager->shapes.begin(), meshManager->shapes.end(), shape) != meshManager->shapes.end();
+    };
+    sandboxExtrudes.erase(std::remove_if(sandboxExtrudes.begin(), sandboxExtrudes.end(), registered),
+                          sandboxExtrudes.end());
+    sandboxExplodes.erase(std::remove_if(sandboxExplodes.begin(), sandboxExplodes.end(), registered),
+                          sandboxExplodes.end());
+}
+
 void sdvListener::intelligentDestroyAll()
 {
     auto& log = Ogre::LogManager::getSingleton();
@@ -46,7 +70,7 @@ void sdvListener::intelligentDestroyAll()
         if (button)
             button->pressed = false;
     log.logMessage("INT DESTROY 02");
-    groundShape = nullptr;
+    forgetWorldShapes();
     meshManager->delPtoControlAll();
     for (sdvShape* shape : meshManager->shapes)
         removeShapeEngineObjects(*shape, sceneManager);
@@ -54,13 +78,9 @@ void sdvListener::intelligentDestroyAll()
         removeShapeEngineObjects(*roverCamShape, sceneManager);
     log.logMessage("INT DESTROY 02");
     sceneManager->destroyAllManualObjects();
-    meshManager->destroyAll(sceneManager);
-    if (roverCamShape) {
-        delete roverCamShape;
-        roverCamShape = nullptr;
-        roverShapes.clear();
-    }
-    footprintShapes.clear(); // removed with the others
+    meshManager->destroyAll(sceneManager); // the shapes, their agents, the rover and its tube
+    delete roverCamShape;
+    roverCamShape = nullptr;
     sdvMainGlobals::Instance()->worldTrs->delTrs();
     log.logMessage("INT DESTROY 04");
 }

@@ -7,6 +7,8 @@
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
 
+#include <unordered_set>
+
 namespace {
 
 // Every recorded step and turn names this axis order.
@@ -78,10 +80,17 @@ void sdvMeshManager::del(std::string name)
 
 void sdvMeshManager::destroyAll(Ogre::SceneManager* sceneManager)
 {
+    // A control point's marker is one of the shapes.
+    delPtoControlAll();
+    std::unordered_set<sdvShape*> deleted;
     while (!shapes.empty()) {
-        const int last = static_cast<int>(shapes.size()) - 1;
-        shapes[static_cast<std::size_t>(last)]->destroy(sceneManager);
-        del(last);
+        sdvShape* shape = shapes.back();
+        del(static_cast<int>(shapes.size()) - 1);
+        // A shape registered twice is destroyed and deleted once.
+        if (!deleted.insert(shape).second)
+            continue;
+        shape->destroy(sceneManager);
+        delete shape;
     }
 }
 

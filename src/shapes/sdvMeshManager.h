@@ -5,8 +5,11 @@
 // rest vertices with the accumulated matrix of its kind. Also keeps the control
 // points with their matrix snapshots and the mu each snapshot was taken at.
 //
-// Shapes are created with new by the world builders; the manager keeps them
-// but never deletes them: destroyAll only removes their engine objects.
+// Shapes are created with new by the world builders and handed to the manager
+// by add: from then on they are the manager's. destroyAll is the one place
+// that deletes them (with their agents), after removing their engine objects;
+// whoever keeps a pointer to a registered shape lets it go before. del only
+// takes a shape off the lists and hands it back to the caller.
 
 #include "geometry/PlimoVector4.h"
 #include "geometry/sdvMatrix4.h"
@@ -44,6 +47,8 @@ public:
     sdvShape* get(int i);
     void del(int i);
     void del(std::string name);
+    // Every shape's node and entity, from the last shape to the first, then
+    // the shapes themselves; the lists and the control points end empty.
     void destroyAll(Ogre::SceneManager* sceneManager);
 
     void updateAll();

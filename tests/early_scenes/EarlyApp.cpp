@@ -40,10 +40,7 @@ void EarlyApp::detach()
 {
     if (!mMeshManager)
         return;
-    const std::vector<sdvShape*> shapes = mMeshManager->shapes;
     mMeshManager->destroyAll(mSceneMgr);
-    for (sdvShape* shape : shapes)
-        delete shape;
     if (sdvMainGlobals::Instance()->meshManager == mMeshManager)
         sdvMainGlobals::Instance()->meshManager = nullptr;
     delete mMeshManager;

@@ -21,7 +21,8 @@ protected:
         manager = std::make_unique<sdvMeshManager>(parent);
     }
 
-    // A probe registered under its own name; the test keeps ownership.
+    // A probe registered under its own name; the test keeps ownership unless
+    // it lets the manager delete it.
     ProbeShape* probe(const std::string& name, std::vector<PlimoVector4> pts = {PlimoVector4(0, 0, 0)},
                       const std::string& kind = "sdvExtrude")
     {
@@ -233,18 +234,26 @@ TEST_F(MeshManagerTest, PrepareForRenderingFollowsTheDepthMode)
 
 TEST_F(MeshManagerTest, DestroyAllGoesFromLastToFirstAndEmptiesTheLists)
 {
-    std::vector<std::string> order;
+    std::vector<std::string> order, deleted;
     for (const char* n : {"first", "second", "third"}) {
         ProbeShape* p = probe(n, {PlimoVector4(0.1L, 0, 0)});
         p->destroyLog = &order;
+        p->deleteLog = &deleted;
         p->draw(parent, scene());
     }
+    manager->add(owned[1].get(), "second again", true);
+    manager->addPtoControl(owned[0].get());
+    manager->addPtoControlMat(sdvMatrix4(), sdvMatrix4());
+    for (auto& p : owned)
+        p.release(); // the manager deletes them
     manager->destroyAll(scene());
-    EXPECT_EQ(order, (std::vector<std::string>{"third", "second", "first"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"second", "third", "first"}));
+    EXPECT_EQ(deleted, order); // each once, right after its engine objects
     EXPECT_TRUE(manager->shapes.empty());
     EXPECT_TRUE(manager->names.empty());
+    EXPECT_TRUE(manager->controlShapes.empty());
+    EXPECT_TRUE(manager->viewSnapshots.empty());
     EXPECT_EQ(parent->numChildren(), 0u);
-    EXPECT_EQ(owned.size(), 3u); // shapes themselves are not deleted
 }
 
 TEST_F(MeshManagerTest, LookupAndRemovalByName)

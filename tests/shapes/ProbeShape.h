@@ -20,7 +20,14 @@ public:
         create();
     }
 
+    ~ProbeShape() override
+    {
+        if (deleteLog)
+            deleteLog->push_back(name);
+    }
+
     std::vector<std::string>* destroyLog = nullptr;
+    std::vector<std::string>* deleteLog = nullptr;
     int creates = 0;
 
     void load(std::string, int, const char*) override {}

@@ -1,0 +1,109 @@
+// World switches on the headless engine, with the staged bundle's media: the
+// listener reaches the start world as the program does, then its key words
+// switch 100 times round the Ugly, Ombra, Astray and start worlds, each
+// switch a real teardown followed by the builder and a few world frames. The
+// resident memory (/proc/self/statm) is read after every switch. Reported:
+// the resident memory after the first round and after the last switch, and
+// the growth per switch in between.
+
+#include "FakeDevices.h"
+#include "HeadlessEngine.h"
+
+#include "runtime/sdvListener.h"
+#include "shapes/sdvMeshManager.h"
+
+#include <OgreCamera.h>
+#include <OgreFrameListener.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <Overlay/OgreOverlaySystem.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char* const kRound[] = {"UGLY", "OMBRA", "ASTRAY", "TRUA"};
+constexpr int kWorlds = sizeof kRound / sizeof kRound[0];
+constexpr int kSwitches = 100;
+
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void frames(sdvListener& listener, int n, float seconds)
+{
+    Ogre::FrameEvent event;
+    event.timeSinceLastEvent = event.timeSinceLastFrame = seconds;
+    for (int i = 0; i < n; ++i)
+        listener.updateOneFrame(event);
+}
+
+void WorldSwitches(benchmark::State& state)
+{
+    setenv("KLEINWALK_BUNDLE", KW_BUNDLE_DIR, 1);
+    if (chdir(KW_BUNDLE_DIR "/Contents/MacOS") != 0) {
+        state.SkipWithError("no staged bundle");
+        return;
+    }
+    HeadlessEngine engine;
+    auto overlays = std::make_unique<Ogre::OverlaySystem>();
+    Journal journal;
+    FakeRenderWindow window{1024, 768};
+    FakeKeyboard keyboard{journal};
+    FakeMouse mouse{journal};
+    FakeJoyStick joystick{journal};
+    Ogre::SceneManager* scene = engine.sceneManager();
+    auto* meshManager = new sdvMeshManager(scene->getRootSceneNode()->createChildSceneNode("sdvNode"));
+    Ogre::Camera* camera = scene->createCamera("PlayerCam");
+    scene->getRootSceneNode()->createChildSceneNode("PlayerCamNode")->attachObject(camera);
+    std::vector<double> resident;
+    double shapes[kWorlds] = {};
+    {
+        sdvListener listener(&window, camera, scene, InputDevices{&keyboard, &mouse, &joystick});
+        listener.setMeshManager(meshManager);
+        frames(listener, 1, 0);
+        frames(listener, 4, 0.25f); // the menu stage
+        frames(listener, 2, 0.02f); // the start world's first frames
+        for (auto _ : state) {
+            resident.clear();
+            for (int i = 0; i < kSwitches; ++i) {
+                // No intro stops a builder: every key word builds its world.
+                listener.introPending = sdvListener::IntroFlags{false, false, false, false};
+                listener.runWorldKeyWord(kRound[i % kWorlds]);
+                frames(listener, 3, 0.02f);
+                resident.push_back(residentMegabytes());
+                if (i < kWorlds)
+                    shapes[i] = static_cast<double>(meshManager->shapes.size());
+            }
+        }
+        listener.intelligentDestroyAll();
+    }
+    delete meshManager;
+    overlays.reset();
+
+    const double afterRound = resident[kWorlds - 1], afterAll = resident.back();
+    state.counters["rss_round1_MB"] = afterRound;
+    state.counters["rss_last_MB"] = afterAll;
+    for (int w = 0; w < kWorlds; ++w)
+        state.counters[std::string("shapes_") + kRound[w]] = shapes[w];
+    state.counters["growth_per_switch_MB"] = (afterAll - afterRound) / (kSwitches - kWorlds);
+    std::printf("resident MB after each switch:");
+    for (std::size_t i = 0; i < resident.size(); ++i)
+        std::printf("%s%.1f", i % 10 ? " " : "\n  ", resident[i]);
+    std::printf("\n");
+}
+BENCHMARK(WorldSwitches)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
