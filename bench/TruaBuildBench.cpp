@@ -5,19 +5,12 @@
 // product per point, the division by w and a store. Reported: the build's
 // time, the points moved, and the ratio to the bare loop.
 
-#include "FakeDevices.h"
-#include "HeadlessEngine.h"
+#include "HeadlessRig.h"
 
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
 #include "geometry/sdvWorldTrs.h"
-#include "runtime/sdvListener.h"
-#include "shapes/sdvMeshManager.h"
 
-#include <OgreCamera.h>
-#include <OgreSceneManager.h>
-#include <OgreSceneNode.h>
-#include <Overlay/OgreOverlaySystem.h>
 
 #include <benchmark/benchmark.h>
 
@@ -38,21 +31,11 @@ struct BuildResult {
 
 BuildResult buildOnce()
 {
-    HeadlessEngine engine;
-    auto overlays = std::make_unique<Ogre::OverlaySystem>();
-    Journal journal;
-    FakeRenderWindow window{1024, 768};
-    FakeKeyboard keyboard{journal};
-    FakeMouse mouse{journal};
-    FakeJoyStick joystick{journal};
-    Ogre::SceneManager* scene = engine.sceneManager();
-    auto* meshManager = new sdvMeshManager(scene->getRootSceneNode()->createChildSceneNode("sdvNode"));
-    Ogre::Camera* camera = scene->createCamera("PlayerCam");
-    scene->getRootSceneNode()->createChildSceneNode("PlayerCamNode")->attachObject(camera);
+    HeadlessRig rig;
     BuildResult result{};
     {
-        sdvListener listener(&window, camera, scene, InputDevices{&keyboard, &mouse, &joystick});
-        listener.setMeshManager(meshManager);
+        sdvListener listener(&rig.window, rig.camera, rig.scene, rig.devices());
+        listener.setMeshManager(rig.meshManager);
         Ogre::FrameEvent event;
         listener.updateOneFrame(event); // the resource list and the loader
         sdvMainGlobals::Instance()->worldTrs->indentitySet();
@@ -62,8 +45,7 @@ BuildResult buildOnce()
         result.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
         result.points = listener.kitPointsMoved;
     }
-    delete meshManager;
-    overlays.reset();
+    delete rig.meshManager;
     return result;
 }
 

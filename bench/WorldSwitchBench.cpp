@@ -6,17 +6,10 @@
 // the resident memory after the first round and after the last switch, and
 // the growth per switch in between.
 
-#include "FakeDevices.h"
-#include "HeadlessEngine.h"
+#include "HeadlessRig.h"
 
-#include "runtime/sdvListener.h"
-#include "shapes/sdvMeshManager.h"
 
-#include <OgreCamera.h>
 #include <OgreFrameListener.h>
-#include <OgreSceneManager.h>
-#include <OgreSceneNode.h>
-#include <Overlay/OgreOverlaySystem.h>
 
 #include <benchmark/benchmark.h>
 
@@ -57,22 +50,12 @@ void WorldSwitches(benchmark::State& state)
         state.SkipWithError("no staged bundle");
         return;
     }
-    HeadlessEngine engine;
-    auto overlays = std::make_unique<Ogre::OverlaySystem>();
-    Journal journal;
-    FakeRenderWindow window{1024, 768};
-    FakeKeyboard keyboard{journal};
-    FakeMouse mouse{journal};
-    FakeJoyStick joystick{journal};
-    Ogre::SceneManager* scene = engine.sceneManager();
-    auto* meshManager = new sdvMeshManager(scene->getRootSceneNode()->createChildSceneNode("sdvNode"));
-    Ogre::Camera* camera = scene->createCamera("PlayerCam");
-    scene->getRootSceneNode()->createChildSceneNode("PlayerCamNode")->attachObject(camera);
+    HeadlessRig rig;
     std::vector<double> resident;
     double shapes[kWorlds] = {};
     {
-        sdvListener listener(&window, camera, scene, InputDevices{&keyboard, &mouse, &joystick});
-        listener.setMeshManager(meshManager);
+        sdvListener listener(&rig.window, rig.camera, rig.scene, rig.devices());
+        listener.setMeshManager(rig.meshManager);
         frames(listener, 1, 0);
         frames(listener, 4, 0.25f); // the menu stage
         frames(listener, 2, 0.02f); // the start world's first frames
@@ -85,13 +68,12 @@ void WorldSwitches(benchmark::State& state)
                 frames(listener, 3, 0.02f);
                 resident.push_back(residentMegabytes());
                 if (i < kWorlds)
-                    shapes[i] = static_cast<double>(meshManager->shapes.size());
+                    shapes[i] = static_cast<double>(rig.meshManager->shapes.size());
             }
         }
         listener.intelligentDestroyAll();
     }
-    delete meshManager;
-    overlays.reset();
+    delete rig.meshManager;
 
     const double afterRound = resident[kWorlds - 1], afterAll = resident.back();
     state.counters["rss_round1_MB"] = afterRound;

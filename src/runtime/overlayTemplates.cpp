@@ -58,14 +58,16 @@ void text(const std::string& name, const Box& box, float size, const Ogre::Colou
     e->setColour(colour);
 }
 
+const Ogre::ColourValue kInkOnLight(0.1f, 0.1f, 0.12f);
+const Ogre::ColourValue kInkOnDark(0.95f, 0.95f, 0.9f);
+
 // A dialog area: a backdrop with a text inside it.
 void dialogArea(const std::string& templateName, const std::string& area, const std::string& textName,
-                const Box& box, const std::string& material)
+                const Box& box, const std::string& material, const Ogre::ColourValue& ink = kInkOnLight)
 {
     Ogre::OverlayContainer* root = templateRoot(templateName);
     Ogre::OverlayContainer* backdrop = panel(area, box, material, root);
-    text(textName, {Ogre::GHA_LEFT, Ogre::GVA_TOP, 12, 10, box.width - 24, box.height - 20}, 18,
-         Ogre::ColourValue(0.1f, 0.1f, 0.12f), backdrop);
+    text(textName, {Ogre::GHA_LEFT, Ogre::GVA_TOP, 12, 10, box.width - 24, box.height - 20}, 18, ink, backdrop);
 }
 
 } // namespace
@@ -95,8 +97,9 @@ void createRuntimeOverlayTemplates()
                "sdv/whiteAnuncio");
     dialogArea("sdv/MiddleAnuncio", "allMiddleAnuncio", "allMiddleAnuncioText",
                {GHA_CENTER, GVA_CENTER, -320, -120, 640, 240}, "sdv/whiteAnuncio");
+    // The corner area is only shown over the helicopter view's translucent black.
     dialogArea("sdv/cornerAnuncio", "allcornerAnuncio", "cornerAnuncioText",
-               {GHA_RIGHT, GVA_BOTTOM, -340, -150, 320, 130}, "sdv/whiteAnuncio");
+               {GHA_RIGHT, GVA_BOTTOM, -340, -150, 320, 130}, "sdv/whiteAnuncio", kInkOnDark);
     {
         Ogre::OverlayContainer* root = templateRoot("sdv/heightOver");
         Ogre::OverlayContainer* area = panel("allheightOver", {GHA_RIGHT, GVA_TOP, -170, 20, 150, 32},

@@ -39,19 +39,6 @@ constexpr int kGrey[3] = {89, 89, 89};        // sdv/justGrey
 constexpr int kHighlight[3] = {191, 140, 38}; // sdv/justGreyHigh
 constexpr int kLoader[3] = {8, 10, 26};       // sdv/loaderBackdrop
 
-// Pixels of the greeting's yellow (sdv/yellowAnuncio over whatever lies behind it).
-long yellowPixels(const RgbImage& shot)
-{
-    long n = 0;
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x) {
-            const std::uint8_t* p = shot.at(x, y);
-            if (p[0] > 225 && p[1] > 195 && p[1] < 240 && p[2] < 150)
-                ++n;
-        }
-    return n;
-}
-
 // The environment of the program on display x. In the sanitizer build the
 // engine's PNG codec frees image memory with a mismatched deallocator; that
 // report is the engine's, so it is switched off for the program.

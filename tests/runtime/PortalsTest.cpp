@@ -125,7 +125,8 @@ TEST_P(LongTimedMove, RunsOutAndTheNextScriptRuns)
     runScript(c.line);
     step(0.02f); // starts the move
     ASSERT_TRUE(listener->timedMoveActive);
-    const std::string later = ::testing::TempDir() + "/later_script.txt";
+    // One file per case: the cases may run at the same time.
+    const std::string later = ::testing::TempDir() + "/later_script_" + c.name + ".txt";
     {
         std::ofstream file(later);
         file << "0014 x\n";

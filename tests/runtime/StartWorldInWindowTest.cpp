@@ -249,6 +249,14 @@ TEST_F(StartWorld, TheHelicopterViewsBoxAndTheEuclideanFlightsVeil)
         (meanBrightness(helicopter, 600, 620, 675, 745) + meanBrightness(helicopter, 700, 560, 990, 610)) / 2;
     EXPECT_LT(box, 0.8 * around) << "the box " << box << ", around it " << around;
     EXPECT_GT(box, 20) << "translucent: the view shows through";
+    // Its two lines of words stand light on the dark box.
+    long light = 0;
+    for (int y = 628; y < 668; ++y)
+        for (int x = 690; x < 900; ++x) {
+            const std::uint8_t* p = helicopter.at(x, y);
+            light += p[0] > 200 && p[1] > 200 && p[2] > 200;
+        }
+    EXPECT_GT(light, 150) << "light letters in the box";
 
     // The world left of the box: blue and pink buildings, the plaza's paving.
     const double colours = colouredShare(helicopter, 300, 510, 680, 700);

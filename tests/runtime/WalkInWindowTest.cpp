@@ -41,19 +41,6 @@ protected:
     void TearDown() override {}
 };
 
-// Pixels of the greeting's yellow (sdv/yellowAnuncio over whatever lies behind it).
-long yellowPixels(const RgbImage& shot)
-{
-    long n = 0;
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x) {
-            const std::uint8_t* p = shot.at(x, y);
-            if (p[0] > 225 && p[1] > 195 && p[1] < 240 && p[2] < 150)
-                ++n;
-        }
-    return n;
-}
-
 } // namespace
 
 TEST_F(WalkInWindow, KeysWalkTurnAndToggleInTheProbeWorld)

@@ -180,3 +180,16 @@ std::string artefactDir()
     mkdir(dir.c_str(), 0755);
     return dir;
 }
+
+// Pixels of the greeting's yellow (sdv/yellowAnuncio over whatever lies behind it).
+long yellowPixels(const RgbImage& shot)
+{
+    long n = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint8_t* p = shot.at(x, y);
+            if (p[0] > 225 && p[1] > 195 && p[1] < 240 && p[2] < 150)
+                ++n;
+        }
+    return n;
+}

@@ -23,6 +23,9 @@ struct RgbImage {
     double differingShare(int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance) const;
 };
 
+// Pixels of the greeting's yellow (sdv/yellowAnuncio over whatever lies behind it).
+long yellowPixels(const RgbImage& shot);
+
 // How long a window test waits for a line or a picture it checks. A loaded
 // machine may take this long to build a world or draw a frame; every wait
 // ends as soon as its condition holds.

@@ -75,7 +75,7 @@ TEST_F(GardenInWindow, TheIntroThenItsClosingThenTheGarden)
 
     // The first GARDEN: the intro, and no garden.
     const RgbImage intro = waitForShot("garden-intro", [&](const RgbImage& s) {
-        return middleBrightness(s) > 180 && middleBrightness(s) > middleBrightness(before) + 20;
+        return middleBrightness(s) > 180 && middleLetters(s) > middleLetters(before) + 300;
     });
     EXPECT_GT(middleBrightness(intro), 180) << "the intro panel in the middle of the window";
     EXPECT_GT(middleLetters(intro), middleLetters(before) + 300) << "the intro's words";
@@ -84,8 +84,7 @@ TEST_F(GardenInWindow, TheIntroThenItsClosingThenTheGarden)
     // The next E closes it.
     key("e");
     const RgbImage closed = waitForShot("garden-intro-closed", [&](const RgbImage& s) {
-        return meanDifference(before, s) < meanDifference(before, intro) &&
-               middleBrightness(s) < middleBrightness(intro) - 20;
+        return meanDifference(before, s) < meanDifference(before, intro) && middleLetters(s) < middleLetters(intro) / 4;
     });
     EXPECT_LT(meanDifference(before, closed), meanDifference(before, intro)) << "the world seen again";
     EXPECT_LT(middleLetters(closed), middleLetters(intro) / 4);
