@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -87,6 +88,33 @@ double colouredShare(const RgbImage& img, int x0, int y0, int x1, int y1)
     return total ? static_cast<double>(n) / total : 0;
 }
 
+// A number as the report writes it: digits, a point, digits, maybe an exponent.
+bool reportNumber(const std::string& t)
+{
+    const std::size_t point = t.find('.');
+    if (point == std::string::npos || point + 1 >= t.size())
+        return false;
+    std::size_t i = 0;
+    while (i < point && std::isdigit(static_cast<unsigned char>(t[i])))
+        ++i;
+    if (i != point)
+        return false;
+    for (i = point + 1; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) {
+    }
+    if (i == point + 1)
+        return false;
+    if (i == t.size())
+        return true;
+    if (t[i++] != 'e')
+        return false;
+    if (i < t.size() && t[i] == '-')
+        ++i;
+    const std::size_t digits = i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])))
+        ++i;
+    return i == t.size() && i > digits;
+}
+
 // Lines after "START WORLD BUILT" that end in the ground disc's re-anchoring
 // report "<distance> <limit>", the distance beyond the limit.
 int groundReanchorings(const std::string& out)
@@ -95,13 +123,23 @@ int groundReanchorings(const std::string& out)
     if (built == std::string::npos)
         return 0;
     std::istringstream lines(out.substr(built));
-    static const std::regex report(R"(([0-9]*\.[0-9]+(?:e-?[0-9]+)?) ([0-9]*\.[0-9]+(?:e-?[0-9]+)?)$)");
     int n = 0;
     std::string line;
-    std::smatch m;
-    while (std::getline(lines, line))
-        if (std::regex_search(line, m, report) && std::stold(m[1]) > std::stold(m[2]) && std::stold(m[2]) < 1)
+    while (std::getline(lines, line)) {
+        const std::size_t blank = line.rfind(' ');
+        if (blank == std::string::npos)
+            continue;
+        const std::size_t start = line.rfind(' ', blank == 0 ? 0 : blank - 1);
+        const std::string limit = line.substr(blank + 1);
+        std::string distance = line.substr(start == std::string::npos ? 0 : start + 1,
+                                           blank - (start == std::string::npos ? 0 : start + 1));
+        // The report may follow other output on its line ("REND a0.53 0.52").
+        const std::size_t first = distance.find_first_of("0123456789.");
+        distance.erase(0, first == std::string::npos ? distance.size() : first);
+        if (reportNumber(distance) && reportNumber(limit) && std::stold(distance) > std::stold(limit) &&
+            std::stold(limit) < 1)
             ++n;
+    }
     return n;
 }
 
