@@ -13,8 +13,7 @@
 // their rapidities and angles). The argument is the simulated seconds (3600
 // for the hour).
 
-#include "FakeDevices.h"
-#include "HeadlessEngine.h"
+#include "HeadlessRig.h"
 #include "LorentzRulers.h"
 
 #include "geometry/hyperbolic.h"
@@ -24,11 +23,8 @@
 #include "shapes/sdvShape.h"
 #include "shapes/sdvMeshManager.h"
 
-#include <OgreSceneManager.h>
 #include <OgreCamera.h>
 #include <OgreMatrix4.h>
-#include <OgreSceneNode.h>
-#include <Overlay/OgreOverlaySystem.h>
 
 #include <benchmark/benchmark.h>
 
@@ -78,28 +74,17 @@ long residentKiB()
 }
 
 struct SoakWorld {
-    HeadlessEngine engine;
-    std::unique_ptr<Ogre::OverlaySystem> overlays = std::make_unique<Ogre::OverlaySystem>();
-    Journal journal;
-    FakeRenderWindow window{1024, 768};
-    FakeKeyboard keyboard{journal};
-    FakeMouse mouse{journal};
-    FakeJoyStick joystick{journal};
-    sdvMeshManager* manager = nullptr;
+    HeadlessRig rig;
+    sdvMeshManager* manager = rig.meshManager;
+    Ogre::Camera* camera = rig.camera;
     std::unique_ptr<sdvListener> listener;
-    Ogre::Camera* camera = nullptr;
     // The view the frames' motions give in exact arithmetic.
     sdvMatrix4 exactView;
 
     SoakWorld()
     {
-        Ogre::SceneManager* scene = engine.sceneManager();
-        manager = new sdvMeshManager(scene->getRootSceneNode()->createChildSceneNode("sdvNode"));
         sdvMainGlobals::Instance()->meshManager = manager;
-        camera = scene->createCamera("PlayerCam");
-        scene->getRootSceneNode()->createChildSceneNode("PlayerCamNode")->attachObject(camera);
-        listener = std::make_unique<sdvListener>(&window, camera, scene,
-                                                 InputDevices{&keyboard, &mouse, &joystick});
+        listener = std::make_unique<sdvListener>(&rig.window, camera, rig.scene, rig.devices());
         listener->setMeshManager(manager);
         Ogre::FrameEvent event;
         listener->updateOneFrame(event); // the resource list and the loader
@@ -116,7 +101,6 @@ struct SoakWorld {
         listener.reset();
         sdvMainGlobals::Instance()->meshManager = nullptr;
         delete manager;
-        overlays.reset();
     }
 
     // One world frame's motion work, as the frame loop orders it, mirrored
