@@ -29,36 +29,40 @@ inline std::uint8_t clampByte(double v)
     return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
 }
 
-inline void writeRgbImage(const std::string& path, std::uint32_t size,
-                          const std::function<Rgb(std::uint32_t, std::uint32_t)>& at)
+namespace detail {
+
+// The picture at(x, y) gives, in the engine's format of the same channels.
+template <class Pixel>
+void writeImage(const std::string& path, Ogre::PixelFormat format, std::uint32_t width, std::uint32_t height,
+                const std::function<Pixel(std::uint32_t, std::uint32_t)>& at)
 {
-    Ogre::Image image(Ogre::PF_BYTE_RGB, size, size);
-    for (std::uint32_t y = 0; y < size; ++y)
-        for (std::uint32_t x = 0; x < size; ++x) {
-            const Rgb c = at(x, y);
+    Ogre::Image image(format, width, height);
+    for (std::uint32_t y = 0; y < height; ++y)
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const Pixel c = at(x, y);
             std::uint8_t* p = image.getData(x, y);
             p[0] = c.r;
             p[1] = c.g;
             p[2] = c.b;
+            if constexpr (sizeof(Pixel) == 4)
+                p[3] = c.a;
         }
     image.save(path);
+}
+
+} // namespace detail
+
+inline void writeRgbImage(const std::string& path, std::uint32_t size,
+                          const std::function<Rgb(std::uint32_t, std::uint32_t)>& at)
+{
+    detail::writeImage(path, Ogre::PF_BYTE_RGB, size, size, at);
 }
 
 // A picture of width x height pixels.
 inline void writeRgbaImage(const std::string& path, std::uint32_t width, std::uint32_t height,
                            const std::function<Rgba(std::uint32_t, std::uint32_t)>& at)
 {
-    Ogre::Image image(Ogre::PF_BYTE_RGBA, width, height);
-    for (std::uint32_t y = 0; y < height; ++y)
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const Rgba c = at(x, y);
-            std::uint8_t* p = image.getData(x, y);
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    image.save(path);
+    detail::writeImage(path, Ogre::PF_BYTE_RGBA, width, height, at);
 }
 
 inline void writeRgbaImage(const std::string& path, std::uint32_t size,

@@ -120,9 +120,10 @@ void sdvWorldTrs::addCamTr(std::string kind, std::string /*order*/, PlimoVector4
         }
     } else if (kind == "cr") {
         addYaw(value);
-        viewMatrix = sdvRotation(value, v) * viewMatrix;
+        const sdvMatrix4 turn = sdvRotation(value, v);
+        viewMatrix = turn * viewMatrix;
         viewMatrix.wexnormalise();
-        floorMatrix = sdvRotation(value, v) * floorMatrix;
+        floorMatrix = turn * floorMatrix;
         floorMatrix.wexnormalise();
         viewInverse = viewInverse * sdvRotation(-value, v);
         viewInverse.wexnormalise();
