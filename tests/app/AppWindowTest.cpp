@@ -297,6 +297,7 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         std::string list;
         int status;
         std::string onStderr;
+        std::string thenOnStderr = ""; // later on standard error, when not empty
     } cases[] = {
         {"NoWorldMedia.app", "[SONDRAVELARES]\nFileSystem=mediaGone\n", 1,
          "NoWorldMedia.app/Contents/MacOS/mediaGone, which does not exist"},
@@ -305,6 +306,11 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
          "the entry \"FileSystem=mediaCustom\" stands before any [section]"},
         {"EmptyHeader.app", good + "[]\nFileSystem=mediaCustom\n", 0,
          "resources.cfg: the section header \"[]\" names no resource group: the entries under it are ignored\n"},
+        // The engine's reader would drop everything after the NUL byte, the
+        // missing folder with it.
+        {"NulByte.app", std::string("# a \0 note\n", 11) + good + "[Extra]\nFileSystem=mediaGone\n", 1,
+         "resources.cfg: line 1 holds a NUL byte: the line is read without it\n",
+         "NulByte.app/Contents/MacOS/mediaGone, which does not exist"},
     };
     for (const auto& c : cases) {
         const std::string bundle = bundleWithResourceList(c.bundle, c.list);
@@ -341,6 +347,10 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         const std::string err = readFile(options.stderrPath);
         EXPECT_NE(err.find(c.onStderr), std::string::npos) << c.bundle << ": " << err;
         EXPECT_EQ(err.find(c.onStderr, err.find(c.onStderr) + 1), std::string::npos) << c.bundle << ": " << err;
+        if (!c.thenOnStderr.empty()) {
+            const std::size_t later = err.find(c.thenOnStderr);
+            EXPECT_TRUE(later != std::string::npos && later > err.find(c.onStderr)) << c.bundle << ": " << err;
+        }
     }
 }
 
