@@ -354,10 +354,11 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
     }
 }
 
-// A bundle that cannot take the engine's log: the folder is read-only, and
-// since that does not stop the superuser, the log's place is taken by a
-// folder as well. The run says so once and goes on into the world.
-TEST(ProgramWindow, ABundleThatCannotTakeTheLogSaysSoAndRunsOn)
+// A bundle that cannot take the engine's log nor a screenshot: the folder is
+// read-only, and since that does not stop the superuser, the log's and the
+// first screenshot's places are taken by folders as well. The run says so
+// once for the log and once for Y, and goes on.
+TEST(ProgramWindow, ABundleThatCannotTakeTheLogNorAScreenshotSaysSoAndRunsOn)
 {
     XvfbSession x(1024, 768);
     ASSERT_TRUE(x.ok());
@@ -366,6 +367,7 @@ TEST(ProgramWindow, ABundleThatCannotTakeTheLogSaysSoAndRunsOn)
     chmod(macos.c_str(), 0755); // left read-only by an earlier run
     const std::string bundle = bundleWithResourceList(name, readFile(kMacOS + "/resources.cfg"));
     mkdir((macos + "/Ogre.log").c_str(), 0755);
+    mkdir((macos + "/screenshot_1.png").c_str(), 0755);
     ASSERT_EQ(chmod(macos.c_str(), 0555), 0);
 
     Process::Options options;
@@ -383,6 +385,15 @@ TEST(ProgramWindow, ABundleThatCannotTakeTheLogSaysSoAndRunsOn)
         taken = waitForText(options.stdoutPath, "FOVY->", 10000);
     }
     ASSERT_TRUE(waitForText(options.stdoutPath, "\nINDIALOG\nREAD\nSHOWN", 120000));
+    // Y, held long enough for a frame to poll it, until the run reports it.
+    const std::string screenshotLine = "KleinWalk: the screenshot screenshot_1.png cannot be written into " + macos +
+                                       " (Is a directory): the run goes on\n";
+    for (int i = 0; i < 8 && !waitForText(options.stderrPath, screenshotLine, i == 0 ? 0 : 10000); ++i) {
+        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "y"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        x.xdotool({"keyup", "y"});
+    }
+    ASSERT_TRUE(waitForText(options.stderrPath, screenshotLine, 10000)) << readFile(options.stderrPath);
     int status = -1;
     ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
     EXPECT_EQ(status, 0);
@@ -390,5 +401,5 @@ TEST(ProgramWindow, ABundleThatCannotTakeTheLogSaysSoAndRunsOn)
 
     EXPECT_EQ(readFile(options.stderrPath), "KleinWalk: the engine log " + macos +
                                                 "/Ogre.log cannot be written (Is a directory): the run goes on "
-                                                "without it\n");
+                                                "without it\n" + screenshotLine);
 }
