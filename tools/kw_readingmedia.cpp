@@ -58,7 +58,7 @@ PageText help()
         {{"Walk", "Up and Down arrows: forward and back."},
          {"Turn", "Left and Right arrows. You stay at the centre of the Klein ball; the world turns around you."},
          {"Eye", "W, S and the wheel raise and lower the eye; C puts it back at the normal height, or raises it. "
-                 "A undoes a joystick's climb only."},
+                 "A only undoes a joystick's climb."},
          {"Look", "Drag with the right mouse button."},
          {"Portal", "Walk up to a sign or portal until \"Press Enter to Interact\" shows, then press E or Enter."},
          {"Close", "Return closes this page."}}};
