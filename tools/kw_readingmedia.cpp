@@ -24,7 +24,7 @@ PageText manual()
                      {"Left, Right", "turn the world around you"},
                      {"W, S", "raise and lower the eye"},
                      {"C", "normal or raised eye"},
-                     {"A", "back down to the ground"},
+                     {"A", "undo a joystick's climb"},
                      {"Right drag", "look around"},
                      {"Wheel", "change the eye height"},
                      {"E, Enter", "at a sign or portal: run its script"},
@@ -57,7 +57,8 @@ PageText help()
         150,
         {{"Walk", "Up and Down arrows: forward and back."},
          {"Turn", "Left and Right arrows. You stay at the centre of the Klein ball; the world turns around you."},
-         {"Eye", "W and S raise and lower the eye, C switches to the raised eye and back, A brings you down."},
+         {"Eye", "W, S and the wheel raise and lower the eye; C puts it back at the normal height, or raises it. "
+                 "A only undoes a joystick's climb."},
          {"Look", "Drag with the right mouse button."},
          {"Portal", "Walk up to a sign or portal until \"Press Enter to Interact\" shows, then press E or Enter."},
          {"Close", "Return closes this page."}}};
@@ -89,8 +90,8 @@ PageText intro()
     PageColumn column{0,
                       {{"", "A new part of hyperbolic space, built in the Beltrami–Klein model: you stay at the "
                             "centre of the ball while the world moves around you."},
-                       {"", "E, Enter or a click closes this intro; the portal then builds the world where you "
-                            "stand."}}};
+                       {"", "E, Enter or a click closes this intro, and builds nothing: use the portal again to "
+                            "build the world where you stand."}}};
     return {"A new world", {column}};
 }
 

@@ -37,15 +37,22 @@ std::string unreadableFileReason(const std::string& path, const std::string& wha
     return {};
 }
 
+int appendOpenError(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
 std::string unwritableFileReason(const std::string& path, const std::string& what)
 {
     // As the engine opens its log: made when missing.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
-    if (fd >= 0) {
-        ::close(fd);
+    const int error = appendOpenError(path);
+    if (error == 0)
         return {};
-    }
-    return what + " " + path + " cannot be written (" + std::strerror(errno) + ")";
+    return what + " " + path + " cannot be written (" + std::strerror(error) + ")";
 }
 
 void requireReadableFile(const std::string& path, const std::string& what)

@@ -22,6 +22,10 @@ PathKind pathKind(const std::string& path);
 // a sentence naming it as "<what> <path>" and what is wrong with it.
 std::string unreadableFileReason(const std::string& path, const std::string& what);
 
+// 0 when the file at path can be opened for appending (made when missing);
+// otherwise the system's error number.
+int appendOpenError(const std::string& path);
+
 // Empty when the file at path can be opened for appending (made when
 // missing); otherwise a sentence naming it as "<what> <path>" and why it
 // cannot.

@@ -13,12 +13,20 @@
 #include <Overlay/OgreOverlayContainer.h>
 
 #include <cstdio>
+#include <exception>
 
 void sdvListener::showInDialog(const std::string& text, Ogre::OverlayElement* textElement,
                                Ogre::OverlayContainer* area)
 {
     area->show();
-    textElement->setCaption(dialogCaption(text));
+    const std::string caption = dialogCaption(text);
+    try {
+        textElement->setCaption(caption);
+    } catch (const std::exception& e) {
+        // The area shows empty and the run goes on.
+        Ogre::LogManager::getSingleton().logMessage(std::string("the dialog text could not be shown: ") + e.what());
+        textElement->setCaption("");
+    }
 }
 
 void sdvListener::showInDialogFile(const std::string& path, Ogre::OverlayElement* textElement,

@@ -10,6 +10,7 @@
 #include "gui/GUI.h"
 #include "runtime/cameraRig.h"
 #include "gui/pixels.h"
+#include "platform/bundleFiles.h"
 
 #include <OgreCamera.h>
 #include <OgreException.h>
@@ -18,9 +19,31 @@
 #include <OgreSceneNode.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
+
+// Why the screenshot name could not be written, with the folder it was to go
+// into: the system's reason when the file cannot be opened for writing,
+// otherwise the engine's.
+std::string screenshotFailure(const std::string& name, const std::string& engineReason)
+{
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    const std::string path = folder + "/" + name;
+    const bool existed = pathKind(path) != PathKind::Missing;
+    std::string reason = engineReason.substr(0, engineReason.find('\n'));
+    if (!reason.empty() && reason.back() == '.')
+        reason.pop_back();
+    if (const int openError = appendOpenError(path))
+        reason = std::strerror(openError);
+    else if (!existed)
+        std::remove(path.c_str()); // made by the trial above
+    return "the screenshot " + name + " cannot be written into " + folder + " (" + reason + ")";
+}
 
 // Texture filtering steps bilinear -> trilinear -> anisotropic -> bilinear;
 // another value stays as it is.
@@ -136,8 +159,8 @@ bool sdvListener::processUnbufferedKeyInput(const Ogre::FrameEvent& evt)
         try {
             window->writeContentsToFile(name);
         } catch (const Ogre::Exception& e) {
-            std::printf("\nthe screenshot %s could not be written: %s\n", name.c_str(), e.getDescription().c_str());
-            std::fflush(stdout);
+            std::fprintf(stderr, "KleinWalk: %s: the run goes on\n",
+                         screenshotFailure(name, e.getDescription()).c_str());
         }
         keyDelay = 0.5f;
     }

@@ -100,9 +100,12 @@ void createRuntimeOverlayTemplates()
     // The corner area is only shown over the helicopter view's translucent black.
     dialogArea("sdv/cornerAnuncio", "allcornerAnuncio", "cornerAnuncioText",
                {GHA_RIGHT, GVA_BOTTOM, -340, -150, 320, 130}, "sdv/whiteAnuncio", kInkOnDark);
+    // The eye height stands in the bottom-right corner: the compass rose,
+    // which grows with the window, fills the top-right one, and the pages
+    // and the greeting end above it at every window size.
     {
         Ogre::OverlayContainer* root = templateRoot("sdv/heightOver");
-        Ogre::OverlayContainer* area = panel("allheightOver", {GHA_RIGHT, GVA_TOP, -170, 20, 150, 32},
+        Ogre::OverlayContainer* area = panel("allheightOver", {GHA_RIGHT, GVA_BOTTOM, -170, -52, 150, 32},
                                              "sdv/heightBackdrop", root);
         text("allheightOverText", {GHA_LEFT, GVA_TOP, 10, 7, 130, 20}, 18, Ogre::ColourValue(1, 0.85f, 0.3f),
              area);

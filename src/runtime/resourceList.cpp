@@ -20,15 +20,19 @@ void sdvListener::setupSdvResources()
     const std::string base = macBundlePath_plimo() + "/Contents/MacOS/";
     const std::string path = base + "resources.cfg";
     requireReadableFile(path, "the resource list");
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    std::vector<std::string> problems;
+    const std::string text = withoutNulBytes(bytes.str(), problems);
     Ogre::ConfigFile list;
-    list.load(path, "\t:=", true);
+    loadResourceList(list, text);
 
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::vector<std::string> order = sectionOrder(text.str());
-    const std::vector<ResourceEntry> entries = resourceEntries(list, order, entriesBeforeAnySection(text.str()));
+    const std::vector<std::string> order = sectionOrder(text);
+    const std::vector<ResourceEntry> entries = resourceEntries(list, order, entriesBeforeAnySection(text));
     for (const std::string& problem : resourceListProblems(entries, order))
+        problems.push_back(problem);
+    for (const std::string& problem : problems)
         std::fprintf(stderr, "KleinWalk: %s: %s\n", path.c_str(), problem.c_str());
     if (const std::string missing = firstMissingLocation(entries, base); !missing.empty())
         throw BundleError(path + " names the location " + missing + ", which does not exist");

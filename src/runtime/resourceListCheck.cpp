@@ -18,6 +18,36 @@ bool isSectionHeader(const std::string& line)
 
 } // namespace
 
+std::string withoutNulBytes(const std::string& text, std::vector<std::string>& problems)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    std::size_t line = 1;
+    bool reported = false;
+    for (const char c : text) {
+        if (c == '\0') {
+            if (!reported)
+                problems.push_back("line " + std::to_string(line) +
+                                   " holds a NUL byte: the line is read without it");
+            reported = true;
+            continue;
+        }
+        if (c == '\n') {
+            ++line;
+            reported = false;
+        }
+        kept += c;
+    }
+    return kept;
+}
+
+void loadResourceList(Ogre::ConfigFile& list, const std::string& text)
+{
+    Ogre::DataStreamPtr stream(
+        new Ogre::MemoryDataStream(const_cast<char*>(text.data()), text.size(), false, true));
+    list.load(stream, "\t:=", true);
+}
+
 std::vector<std::string> sectionOrder(const std::string& text)
 {
     std::vector<std::string> order;
@@ -46,8 +76,7 @@ std::vector<ResourceEntry> entriesBeforeAnySection(const std::string& text)
         head += line + "\n";
     }
     Ogre::ConfigFile list;
-    Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(&head[0], head.size(), false, true));
-    list.load(stream, "\t:=", true);
+    loadResourceList(list, head);
     std::vector<ResourceEntry> outside;
     for (const auto& [name, settings] : list.getSettingsBySection())
         for (const auto& [type, path] : settings)
@@ -69,14 +98,14 @@ std::vector<ResourceEntry> resourceEntries(const Ogre::ConfigFile& list, const s
         if (section == sections.end())
             continue;
         std::vector<ResourceEntry> listedAlready = name.empty() ? outside : std::vector<ResourceEntry>{};
-        for (const auto& [type, path] : section->second) {
+        for (const auto& setting : section->second) {
             const auto same = std::find_if(listedAlready.begin(), listedAlready.end(), [&](const ResourceEntry& e) {
-                return e.type == type && e.path == path;
+                return e.type == setting.first && e.path == setting.second;
             });
             if (same != listedAlready.end())
                 listedAlready.erase(same);
             else
-                entries.push_back({name, type, path});
+                entries.push_back({name, setting.first, setting.second});
         }
     }
     return entries;

@@ -17,6 +17,13 @@ struct ResourceEntry {
     bool beforeAnySection = false;
 };
 
+// The text with its NUL bytes left out (the engine's line reader drops
+// everything after one), and one sentence for each line that held any.
+std::string withoutNulBytes(const std::string& text, std::vector<std::string>& problems);
+
+// The list read from text by the engine's reader, as the program reads it.
+void loadResourceList(Ogre::ConfigFile& list, const std::string& text);
+
 // The section names in the order their headers appear in the text ("" for
 // an empty header "[]").
 std::vector<std::string> sectionOrder(const std::string& text);

@@ -297,6 +297,7 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         std::string list;
         int status;
         std::string onStderr;
+        std::string thenOnStderr = ""; // later on standard error, when not empty
     } cases[] = {
         {"NoWorldMedia.app", "[SONDRAVELARES]\nFileSystem=mediaGone\n", 1,
          "NoWorldMedia.app/Contents/MacOS/mediaGone, which does not exist"},
@@ -305,6 +306,11 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
          "the entry \"FileSystem=mediaCustom\" stands before any [section]"},
         {"EmptyHeader.app", good + "[]\nFileSystem=mediaCustom\n", 0,
          "resources.cfg: the section header \"[]\" names no resource group: the entries under it are ignored\n"},
+        // The engine's reader would drop everything after the NUL byte, the
+        // missing folder with it.
+        {"NulByte.app", std::string("# a \0 note\n", 11) + good + "[Extra]\nFileSystem=mediaGone\n", 1,
+         "resources.cfg: line 1 holds a NUL byte: the line is read without it\n",
+         "NulByte.app/Contents/MacOS/mediaGone, which does not exist"},
     };
     for (const auto& c : cases) {
         const std::string bundle = bundleWithResourceList(c.bundle, c.list);
@@ -341,13 +347,18 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
         const std::string err = readFile(options.stderrPath);
         EXPECT_NE(err.find(c.onStderr), std::string::npos) << c.bundle << ": " << err;
         EXPECT_EQ(err.find(c.onStderr, err.find(c.onStderr) + 1), std::string::npos) << c.bundle << ": " << err;
+        if (!c.thenOnStderr.empty()) {
+            const std::size_t later = err.find(c.thenOnStderr);
+            EXPECT_TRUE(later != std::string::npos && later > err.find(c.onStderr)) << c.bundle << ": " << err;
+        }
     }
 }
 
-// A bundle that cannot take the engine's log: the folder is read-only, and
-// since that does not stop the superuser, the log's place is taken by a
-// folder as well. The run says so once and goes on into the world.
-TEST(ProgramWindow, ABundleThatCannotTakeTheLogSaysSoAndRunsOn)
+// A bundle that cannot take the engine's log nor a screenshot: the folder is
+// read-only, and since that does not stop the superuser, the log's and the
+// first screenshot's places are taken by folders as well. The run says so
+// once for the log and once for Y, and goes on.
+TEST(ProgramWindow, ABundleThatCannotTakeTheLogNorAScreenshotSaysSoAndRunsOn)
 {
     XvfbSession x(1024, 768);
     ASSERT_TRUE(x.ok());
@@ -356,6 +367,7 @@ TEST(ProgramWindow, ABundleThatCannotTakeTheLogSaysSoAndRunsOn)
     chmod(macos.c_str(), 0755); // left read-only by an earlier run
     const std::string bundle = bundleWithResourceList(name, readFile(kMacOS + "/resources.cfg"));
     mkdir((macos + "/Ogre.log").c_str(), 0755);
+    mkdir((macos + "/screenshot_1.png").c_str(), 0755);
     ASSERT_EQ(chmod(macos.c_str(), 0555), 0);
 
     Process::Options options;
@@ -373,6 +385,15 @@ TEST(ProgramWindow, ABundleThatCannotTakeTheLogSaysSoAndRunsOn)
         taken = waitForText(options.stdoutPath, "FOVY->", 10000);
     }
     ASSERT_TRUE(waitForText(options.stdoutPath, "\nINDIALOG\nREAD\nSHOWN", 120000));
+    // Y, held long enough for a frame to poll it, until the run reports it.
+    const std::string screenshotLine = "KleinWalk: the screenshot screenshot_1.png cannot be written into " + macos +
+                                       " (Is a directory): the run goes on\n";
+    for (int i = 0; i < 8 && !waitForText(options.stderrPath, screenshotLine, i == 0 ? 0 : 10000); ++i) {
+        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "y"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        x.xdotool({"keyup", "y"});
+    }
+    ASSERT_TRUE(waitForText(options.stderrPath, screenshotLine, 10000)) << readFile(options.stderrPath);
     int status = -1;
     ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
     EXPECT_EQ(status, 0);
@@ -380,5 +401,5 @@ TEST(ProgramWindow, ABundleThatCannotTakeTheLogSaysSoAndRunsOn)
 
     EXPECT_EQ(readFile(options.stderrPath), "KleinWalk: the engine log " + macos +
                                                 "/Ogre.log cannot be written (Is a directory): the run goes on "
-                                                "without it\n");
+                                                "without it\n" + screenshotLine);
 }

@@ -27,9 +27,36 @@ TEST(DialogCaption, ShowsAtMost2999Characters)
 {
     EXPECT_EQ(dialogCaption(std::string(2999, 'x')).size(), 2999u);
     EXPECT_EQ(dialogCaption(std::string(5000, 'x')), std::string(2999, 'x'));
-    // The limit counts the text as given: what lies beyond it is not looked at.
+    // The limit counts the bytes of the text as given: what lies beyond it is not looked at.
     EXPECT_EQ(dialogCaption(std::string(2999, 'x') + "|tail"), std::string(2999, 'x'));
     EXPECT_EQ(dialogCaption(std::string(2998, 'x') + "|tail"), std::string(2998, 'x') + "\n");
+}
+
+TEST(DialogCaption, TellsUtf8FromOtherBytesAtTheEdgesOfEachForm)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool utf8;
+    } cases[] = {
+        {"plain ASCII", "Hola|mundo", true},
+        {"two bytes, lowest", "\xC2\x80", true},
+        {"two bytes, overlong lead C1", "\xC1\xBF", false},
+        {"three bytes, lowest", "\xE0\xA0\x80", true},
+        {"three bytes, overlong", "\xE0\x9F\xBF", false},
+        {"last before the surrogates", "\xED\x9F\xBF", true},
+        {"a surrogate half", "\xED\xA0\x80", false},
+        {"four bytes, lowest", "\xF0\x90\x80\x80", true},
+        {"four bytes, overlong", "\xF0\x8F\xBF\xBF", false},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", true},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"lead F5", "\xF5\x80\x80\x80", false},
+        {"a stray continuation byte", "a\x80", false},
+        {"a character cut short by the end", "caf\xC3", false},
+        {"a character cut short by ASCII", "\xE2\x82" "a", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isUtf8(c.bytes), c.utf8) << c.name;
 }
 
 TEST(DialogFile, WholeFileOfLongLinesAndAMissingFile)

@@ -13,6 +13,7 @@
 #include <OgreSceneNode.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 
 namespace {
@@ -238,22 +239,28 @@ TEST_F(BindingsTest, QEntersTheHelicopterViewWhereTheDigitsMoveItsCamera)
 }
 
 // The headless engine has no image codecs, so every write fails here: the
-// numbering shows in the reports (the real window writes the files).
+// numbering shows in the reports on standard error, with the folder and the
+// engine's reason, and no empty file is left behind (the real window writes
+// the files).
 TEST_F(BindingsTest, YNumbersItsScreenshotsPerPressAndReportsAFailedWrite)
 {
+    const std::string folder = std::filesystem::current_path().string();
     hold({OIS::KC_Y});
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(frames(10, 0.02f));
     hold({});
     frames(10, 0.1f);
     hold({OIS::KC_Y});
     EXPECT_TRUE(frame(0.02f));
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(listener->screenshotCount, 2);
-    const auto first = out.find("the screenshot screenshot_1.png could not be written: ");
-    const auto second = out.find("the screenshot screenshot_2.png could not be written: ");
-    EXPECT_NE(first, std::string::npos) << out;
-    EXPECT_NE(second, std::string::npos) << out;
+    const auto first = err.find("KleinWalk: the screenshot screenshot_1.png cannot be written into " + folder + " (");
+    const auto second = err.find("KleinWalk: the screenshot screenshot_2.png cannot be written into " + folder + " (");
+    EXPECT_NE(first, std::string::npos) << err;
+    EXPECT_NE(second, std::string::npos) << err;
     EXPECT_LT(first, second);
-    EXPECT_EQ(out.find("screenshot_3"), std::string::npos);
+    EXPECT_EQ(err.find("screenshot_3"), std::string::npos);
+    EXPECT_NE(err.find(" (Can not find codec for 'png' format): the run goes on\n"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/screenshot_1.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/screenshot_2.png"));
 }

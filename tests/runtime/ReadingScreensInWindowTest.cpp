@@ -1,10 +1,11 @@
 // The screens a user reads, in the real program in a private X server, at
-// the window sizes the program is meant for: the help page (its minute
+// window sizes from 640 x 480 to 1920 x 1080: the help page (its minute
 // already over, it opens at the first control point; Return closes it), the
-// manual ("Manual de Usuario"), the start world's card ("Informacion") and
-// the Garden's intro (a script that says GARDEN; a click closes it). Each is
-// looked for where it stands: many small dark strokes on a light page, and
-// a picture unlike the same place with the screen hidden.
+// manual ("Manual de Usuario"), the start world's card ("Informacion"), the
+// eye height in its corner beside each of them, and the Garden's intro (a
+// script that says GARDEN; a click closes it). Each is looked for where it
+// stands: many small dark strokes on a light page, and a picture unlike the
+// same place with the screen hidden.
 //
 // The program runs on a copy of the bundle (files linked to the staged
 // bundle, the engine log and the added script its own).
@@ -96,6 +97,22 @@ struct WindowSize {
     int width, height;
 };
 
+// Pixels of the eye height's light yellow letters ("5 mts" at the start) in
+// its box at the bottom-right corner, 150 x 32 pixels 20 px in from the
+// window's edges.
+int eyeHeightInk(const RgbImage& a)
+{
+    if (a.empty())
+        return 0;
+    int n = 0;
+    for (int y = a.height - 52; y < a.height - 20; ++y)
+        for (int x = a.width - 170; x < a.width - 20; ++x) {
+            const std::uint8_t* p = a.at(x, y);
+            n += p[0] > 200 && p[1] > 150 && p[2] < 140;
+        }
+    return n;
+}
+
 std::string sizeName(const WindowSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
 class ReadingInWindow : public ProgramInWindow {
@@ -128,6 +145,16 @@ protected:
     }
     Region card() const { return {24, GetParam().height - 396, 316, GetParam().height - 24}; }
 
+    // The eye height reads whole in its corner, whatever else shows: the
+    // letters of "5 mts" leave 138 pixels of their ink at every size, none
+    // covered by the compass rose or a page.
+    static void expectEyeHeight(const RgbImage& a, const std::string& what)
+    {
+        const int ink = eyeHeightInk(a);
+        EXPECT_GT(ink, 120) << what;
+        EXPECT_LT(ink, 160) << what;
+    }
+
     // The buttons' centres: the panel stands 20 px in from the corner.
     static constexpr int kButtonX = 20 + 5 + 90, kInfoY = 20 + 55 + 10, kManualY = 20 + 80 + 10;
 };
@@ -149,12 +176,14 @@ TEST_P(ReadingScreens, TheHelpPageTheManualAndTheCardShowTheirText)
     const RgbImage help = shotUntil("help-" + size, pageUp);
     EXPECT_TRUE(pageUp(help)) << "strokes " << strokes(help, page) << ", light " << lightShare(help, page);
     expectTitleOnTop(help, page, "the help page");
+    expectEyeHeight(help, "over the help page");
 
     // Return closes it.
     key("Return");
     const RgbImage world = shotUntil("help-closed-" + size, [&](const RgbImage& a) { return !pageUp(a); });
     EXPECT_FALSE(pageUp(world)) << "strokes " << strokes(world, page);
     EXPECT_GT(regionDifference(help, world, page), 20) << "the page stood over the world";
+    expectEyeHeight(world, "over the world");
 
     // "Manual de Usuario" opens the manual; a second press closes it.
     for (int i = 0; i < 5 && out().find("panelManualPressed Dentro") == std::string::npos; ++i)
@@ -163,6 +192,7 @@ TEST_P(ReadingScreens, TheHelpPageTheManualAndTheCardShowTheirText)
     const RgbImage manual = shotUntil("manual-" + size, pageUp);
     EXPECT_TRUE(pageUp(manual)) << "strokes " << strokes(manual, page) << ", light " << lightShare(manual, page);
     expectTitleOnTop(manual, page, "the manual");
+    expectEyeHeight(manual, "over the manual");
     EXPECT_GT(regionDifference(manual, world, page), 20) << "the manual stands over the world";
     EXPECT_GT(regionDifference(manual, help, page), 3) << "the manual's own words";
     click(kButtonX, kManualY);
@@ -181,10 +211,12 @@ TEST_P(ReadingScreens, TheHelpPageTheManualAndTheCardShowTheirText)
     }
     EXPECT_TRUE(cardUp(shown)) << "strokes " << strokes(shown, place) << ", light " << lightShare(shown, place);
     expectTitleOnTop(shown, place, "the card");
+    expectEyeHeight(shown, "beside the card");
     EXPECT_GT(regionDifference(shown, before, place), 20) << "the card stands over the world";
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, ReadingScreens, ::testing::Values(WindowSize{1024, 768}, WindowSize{1280, 1024}),
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ReadingScreens, ::testing::Values(WindowSize{640, 480}, WindowSize{800, 600}, WindowSize{1024, 768},
+                                           WindowSize{1280, 1024}, WindowSize{1920, 1080}),
                          [](const ::testing::TestParamInfo<WindowSize>& info) { return sizeName(info.param); });
 
 namespace {

@@ -3,19 +3,19 @@
 #include "runtime/resourceListCheck.h"
 
 #include <OgreConfigFile.h>
-#include <OgreDataStream.h>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+using namespace std::string_literals;
 
 namespace {
 
 Ogre::ConfigFile parsed(const std::string& text)
 {
     Ogre::ConfigFile list;
-    Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(const_cast<char*>(text.data()), text.size(), false, true));
-    list.load(stream, "\t:=", true);
+    loadResourceList(list, text);
     return list;
 }
 
@@ -86,4 +86,37 @@ TEST(ResourceList, FirstLocationThatDoesNotExist)
     EXPECT_EQ(firstMissingLocation(entries, base), base + "present");
     EXPECT_EQ(firstMissingLocation({entries[0], entries[1], entries[3]}, base), base + "absent");
     EXPECT_EQ(firstMissingLocation({entries[0], entries[1]}, base), "");
+}
+
+// The engine's line reader drops everything after a NUL byte; the list is
+// read without them, each line that held one named, and nothing after it lost.
+TEST(ResourceList, ALineWithANulByteIsNamedAndTheListReadOnPastIt)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> listed; // group/type=path, in order
+        std::vector<std::string> problems;
+    } cases[] = {
+        {"inside an entry", "[A]\nFileSystem=med\0ia\nFileSystem=gone\n[B]\nZip=b.zip\n"s,
+         {"A/FileSystem=media", "A/FileSystem=gone", "B/Zip=b.zip"},
+         {"line 2 holds a NUL byte: the line is read without it"}},
+        {"two on one line and one on a header", "[A\0]\nFileSystem=a\0\0\n[B]\nFileSystem=b"s,
+         {"A/FileSystem=a", "B/FileSystem=b"},
+         {"line 1 holds a NUL byte: the line is read without it",
+          "line 2 holds a NUL byte: the line is read without it"}},
+        {"a line of nothing else, after a comment", "# list\n\0\n[A]\nFileSystem=a\n"s, {"A/FileSystem=a"},
+         {"line 2 holds a NUL byte: the line is read without it"}},
+        {"no NUL byte", "[A]\nFileSystem=a\n"s, {"A/FileSystem=a"}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> problems;
+        const std::string text = withoutNulBytes(c.bytes, problems);
+        EXPECT_EQ(problems, c.problems) << c.name;
+        const auto order = sectionOrder(text);
+        std::vector<std::string> listed;
+        for (const ResourceEntry& e : resourceEntries(parsed(text), order, entriesBeforeAnySection(text)))
+            listed.push_back(e.group + "/" + e.type + "=" + e.path);
+        EXPECT_EQ(listed, c.listed) << c.name;
+    }
 }

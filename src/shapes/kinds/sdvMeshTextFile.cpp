@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -84,6 +85,17 @@ std::optional<PlimoVector4> triple(const std::vector<std::string_view>& f)
     return PlimoVector4(*p, *q, *r, 1);
 }
 
+// The triple of a record whose numbers go to the engine's vertex buffer in
+// single precision: nothing when one lies beyond the float range.
+std::optional<PlimoVector4> floatTriple(const std::vector<std::string_view>& f)
+{
+    const auto v = triple(f);
+    const auto fits = [](long double c) { return std::fabs(c) <= std::numeric_limits<float>::max(); };
+    if (!v || !fits(v->x) || !fits(v->y) || !fits(v->z))
+        return std::nullopt;
+    return v;
+}
+
 // The three indices a face record holds in the given fields, each naming one
 // of the known records before it; nothing when a field is missing or malformed
 // or an index is not below known.
@@ -148,7 +160,7 @@ private:
 
     void faceNormal(const std::vector<std::string_view>& f)
     {
-        const auto v = triple(f);
+        const auto v = floatTriple(f);
         if (!v)
             return;
         PlimoVector4 normal(v->x, v->z, v->y, 1);
@@ -160,7 +172,7 @@ private:
 
     void textureVertex(const std::vector<std::string_view>& f)
     {
-        if (const auto v = triple(f))
+        if (const auto v = floatTriple(f))
             model.textureVertices.emplace_back(v->x, v->y, 0, 1);
     }
 

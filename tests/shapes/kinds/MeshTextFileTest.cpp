@@ -107,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "*MESH_TVERT:0:0:0:0\n*MESH_TFACE:0:0:0:1\n*MESH_TVERT:1:1:1:0\n*MESH_TFACE:0:0:1:1\n"
                  "*MESH_TVERT:2:1:1\n*MESH_TFACE:0:0:1:2\n",
                  0, 0, 0, 3},
+        LineCase{"normals and texture coordinates beyond the float range",
+                 "*MESH_FACENORMAL:0:0:1e39:0\n*MESH_FACENORMAL:0:-3.5e38:0:1\n*MESH_FACENORMAL:0:0:0:3.4e38\n"
+                 "*MESH_TVERT:0:1e39:0:0\n*MESH_TVERT:1:0:-1e39:0\n*MESH_TVERT:2:0:0:1e300\n*MESH_TVERT:3:3.4e38:0:0\n"
+                 "*MESH_TFACE:0:0:0:0\n*MESH_TFACE:0:1:1:1\n",
+                 0, 0, 3, 3},
         LineCase{"a face normal per record", "*MESH_FACENORMAL:0:0:1:0\n*MESH_FACENORMAL:1:0:1\n", 0, 0, 3, 0}));
 
 TEST(MeshTextFile, ReadsLinesOfAnyLength)
