@@ -130,6 +130,21 @@ void sdvWorldTrs::addCamTr(std::string kind, std::string /*order*/, PlimoVector4
     }
 }
 
+PlimoVector4 sdvWorldTrs::viewedOriginAfterMove(const PlimoVector4& v) const
+{
+    const PlimoVector4 origin(viewMatrix.m[3], viewMatrix.m[7], viewMatrix.m[11], viewMatrix.m[15]);
+    if (isZero(v))
+        return origin.divideW();
+    sdvMatrix4 t;
+    t.setTranslation(eVector2SdvVector(v));
+    return (t * origin).divideW();
+}
+
+bool sdvWorldTrs::carries(const PlimoVector4& p)
+{
+    return 1 - p.plimosqlen() >= kLeastCarriedRimGap; // false for NaN
+}
+
 void sdvWorldTrs::indentitySet()
 {
     worldMatrix = sdvMatrix4();

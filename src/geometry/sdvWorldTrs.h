@@ -6,6 +6,7 @@
 
 #include "geometry/sdvMatrix4.h"
 
+#include <cfloat>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -37,7 +38,24 @@ public:
     std::size_t recordedTurns = 0;     // "gr"
     std::size_t recordedNodeTurns = 0; // "gn"
 
+    // The view matrix is kept with its last entry 1. For a view that shows
+    // the world's origin at Klein radius r its entries are of order 1, while
+    // the part across the line of the move is 1/cosh d = sqrt(1 - r^2) (d
+    // the hyperbolic distance), held to the long double's epsilon beside
+    // them; the boost back multiplies that error by cosh^2 d. So the view is
+    // carried only while coming back leaves it within a float's epsilon, the
+    // most a render position holds: cosh^2 d <= FLT_EPSILON / LDBL_EPSILON,
+    // that is 1 - r^2 >= 2^-40, r <= 1 - 2^-41, d <= acosh(2^20) ~ 14.556.
+    static constexpr long double kLeastCarriedRimGap = static_cast<long double>(LDBL_EPSILON) / FLT_EPSILON;
+
     sdvWorldTrs() = default;
+
+    // Where the view would show the world's origin after a move "gm" by v
+    // (world units), as a Klein point with w = 1.
+    PlimoVector4 viewedOriginAfterMove(const PlimoVector4& v) const;
+    // Whether the view can carry a Klein point: 1 - |p|^2 is at least
+    // kLeastCarriedRimGap (false for a point that is not finite).
+    static bool carries(const PlimoVector4& kleinPoint);
 
     void addTr(std::string kind, std::string order, PlimoVector4 v, long double value);
     void addCamTr(std::string kind, std::string order, PlimoVector4 v, long double value);

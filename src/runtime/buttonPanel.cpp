@@ -207,3 +207,46 @@ void sdvListener::helicopterViewButton(bool pressed)
         setShapeVisible(roverCamShape, false);
     }
 }
+
+void sdvListener::leaveHelicopterView()
+{
+    if (!helicopterView)
+        return;
+    // The flight's own state, as the freeze button's release leaves it.
+    freeMove = false;
+    hyperMode = true;
+    if (kleinSphereNode)
+        kleinSphereNode->setVisible(false, true);
+    if (startPanel)
+        startPanel->hide();
+    // The helicopter view's, as the helicopter button's release leaves it.
+    clearDialog(topDialogText, topDialogArea);
+    clearDialog(cornerDialogText, cornerDialogArea);
+    if (compassNode)
+        compassNode->setPosition(compassRestPosition);
+    helicopterView = false;
+    for (PanelGUI::Button* b : {zoomOutButton, zoomInButton, raiseButton, lowerButton})
+        if (b)
+            b->hide();
+    if (roverFrame)
+        roverFrame->show();
+    if (helicopterFrame)
+        helicopterFrame->hide();
+    // Both toggles released, and drawn so until the pointer next lights one.
+    if (freezeButton) {
+        freezeButton->pressed = false;
+        freezeButton->activate(false);
+        freezeButton->shown = false;
+        freezeButton->hide();
+    }
+    if (helicopterButton) {
+        helicopterButton->pressed = false;
+        helicopterButton->activate(false);
+        helicopterButton->shown = true;
+        helicopterButton->show();
+    }
+    if (roverExists()) {
+        setShapeVisible(roverTubeShape, false);
+        setShapeVisible(roverCamShape, false);
+    }
+}

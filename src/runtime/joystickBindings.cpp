@@ -67,6 +67,7 @@ bool sdvListener::buttonPressed(const OIS::JoyStickEvent&, int button)
         freeMove = false;
         placeCamera(camera, homePose);
         hyperMode = true;
+        leaveHelicopterView();
         break;
     default:
         break;

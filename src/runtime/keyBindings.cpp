@@ -117,6 +117,7 @@ bool sdvListener::processUnbufferedKeyInput(const Ogre::FrameEvent& evt)
         freeMove = false;
         placeCamera(camera, homePose);
         hyperMode = true;
+        leaveHelicopterView();
     }
     if (down(OIS::KC_C) && eyeToggleCooldown <= 0) {
         eyeHeight = eyeHeight == 1.5f ? 5.0f : 1.5f;

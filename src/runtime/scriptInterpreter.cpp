@@ -4,6 +4,7 @@
 #include "runtime/sdvListener.h"
 
 #include "geometry/hyperbolic.h"
+#include "geometry/sdvMainGlobals.h"
 #include "platform/plimoMacBundlePath.h"
 #include "runtime/frameRules.h"
 #include "runtime/scriptMoves.h"
@@ -132,7 +133,7 @@ void sdvListener::scriptMode()
             const PlimoVector4 move(timedMoveVelocity.x * s, timedMoveVelocity.y * s, timedMoveVelocity.z * s);
             // A step the world cannot carry ends the move: the steps after it
             // would be as long.
-            if (scriptMoveAllowed(move))
+            if (scriptMoveAllowed(move, *sdvMainGlobals::Instance()->worldTrs))
                 meshManager->moveAll(move, true);
             else
                 endTimedMove();
@@ -161,7 +162,7 @@ void sdvListener::scriptMode()
         scriptRunning = false;
         break;
     case 10: {
-        if (scriptMoveAllowed(move))
+        if (scriptMoveAllowed(move, *sdvMainGlobals::Instance()->worldTrs))
             meshManager->moveAll(move, true);
         break;
     }

@@ -1,6 +1,7 @@
 #include "runtime/scriptMoves.h"
 
 #include "geometry/hyperbolic.h"
+#include "geometry/sdvWorldTrs.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,9 +20,9 @@ long double scriptMoveKleinRadius(const PlimoVector4& v)
     return r;
 }
 
-bool scriptMoveAllowed(const PlimoVector4& v)
+bool scriptMoveAllowed(const PlimoVector4& v, const sdvWorldTrs& registry)
 {
-    if (scriptMoveKleinRadius(v) < 1)
+    if (scriptMoveKleinRadius(v) < 1 && sdvWorldTrs::carries(registry.viewedOriginAfterMove(v)))
         return true;
     std::printf("\nscript move (%Lg, %Lg, %Lg) refused: it reaches the rim of the world\n", v.x, v.y, v.z);
     std::fflush(stdout);

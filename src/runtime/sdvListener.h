@@ -201,6 +201,11 @@ public:
     // --- button panel (buttonPanel.cpp) ---
     void euclideanFlightButton(bool pressed);
     void helicopterViewButton(bool pressed);
+    // The camera sent home (O, the joystick's home button, a world's camera
+    // step) ends the helicopter view and the Euclidean flight in it, however
+    // they were entered: the flags, the buttons, the corner box, the compass
+    // and the rover go back to walking. The camera is the caller's.
+    void leaveHelicopterView();
     bool manualShown = false;
 
     // --- the rover (hyperRover.cpp) ---
@@ -386,7 +391,8 @@ public:
     void sandbox();           // the intro once; then the two Sandbox lists
     void createTesselFloor(); // a paving fan of 101 points, taken as Klein points
     // The kit's camera step: the given pose (when not null) copied into the
-    // home pose, then the camera put on the home pose.
+    // home pose, then the camera put on the home pose, which ends a
+    // helicopter view.
     void kitHomeCamera(const sdvPose* pose);
     int sandboxMenuChoice = 0; // read by nothing
 

@@ -95,6 +95,11 @@ void StereoManager::init(Viewport* left, Viewport* right)
         dependenciesSwitched = true;
 
         const bool infinite = focalLengthInfinite;
+        // An infinite focal length frees the screen, as setFocalLengthInfinite
+        // does below, before the stored finite one reaches the camera: a
+        // fixed screen would refocus the camera with it.
+        if (infinite)
+            focalPlaneFixed = false;
         setFocalLength(focalLength);
         setFocalLengthInfinite(infinite);
         if (focalPlaneFixed)

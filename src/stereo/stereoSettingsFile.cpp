@@ -149,33 +149,55 @@ StereoManager::StereoMode StereoManager::loadConfig(const String& fileName)
     const bool inverse = StringConverter::parseBool(file.getSetting("Inverse stereo", kSection), false);
 
     // A focal length or screen width of zero, below or beyond any number
-    // would break the camera, and so would an eye spacing beyond any number
-    // or a focal length that closes or opens the fixed screen's field of view
-    // all the way: the current value stays.
+    // would break the camera, and so would an eye spacing beyond any number:
+    // the current value stays.
     auto keeping = [&](const char* key, const String& text, Real current) {
         LogManager::getSingleton().logWarning("StereoManager: " + fileName + " has no usable \"" + key + "\" ('" +
                                               text + "'), keeping " + StringConverter::toString(current));
     };
-    const bool widthUsable = usableLength(width);
-    const Real widthInForce = widthUsable ? width : screenWidth;
-    const bool focalUsable = infinite || (usableLength(focal) && openFieldOfView(fixedScreenFovY(widthInForce, focal)));
+    bool focalUsable = infinite || usableLength(focal);
     if (!focalUsable)
         keeping("Focal length", focalText, getFocalLength());
+    bool widthUsable = usableLength(width);
     if (!widthUsable)
         keeping("Screen width", widthText, screenWidth);
     const bool spacingUsable = std::isfinite(spacing);
     if (!spacingUsable)
         keeping("Eyes spacing", spacingText, eyesSpacing);
 
-    fixFocalPlanePos(fixedScreen);
-    if (infinite)
+    // A fixed screen gives the camera the field of view of the focal length
+    // and the screen width in force once the file is read, whichever lines
+    // they come from: one that closes the view or opens it to a half turn
+    // leaves the screen, the focal length and the width as they are.
+    bool fixedUsable = true;
+    const bool infiniteInForce = focalUsable ? infinite : focalLengthInfinite;
+    if (fixedScreen && !infiniteInForce) {
+        const Real focalInForce = focalUsable ? focal : focalLength;
+        const Real widthInForce = widthUsable ? width : screenWidth;
+        if (!openFieldOfView(fixedScreenFovY(widthInForce, focalInForce))) {
+            LogManager::getSingleton().logWarning(
+                "StereoManager: " + fileName + " fixes a screen " + StringConverter::toString(widthInForce) +
+                " wide at focal length " + StringConverter::toString(focalInForce) +
+                ", which closes the view or opens it to a half turn; keeping the " +
+                (focalPlaneFixed ? "fixed" : "free") + " screen, focal length " +
+                StringConverter::toString(getFocalLength()) + " and screen width " +
+                StringConverter::toString(screenWidth));
+            fixedUsable = focalUsable = widthUsable = false;
+        }
+    }
+
+    // The width comes before the focal length, which refocuses a camera on a
+    // fixed screen.
+    if (fixedUsable)
+        fixFocalPlanePos(fixedScreen);
+    if (widthUsable)
+        setScreenWidth(width);
+    if (infinite && focalUsable)
         focalLengthInfinite = true;
     else if (focalUsable)
         setFocalLength(focal);
     if (spacingUsable)
         setEyesSpacing(spacing);
-    if (widthUsable)
-        setScreenWidth(width);
     inverseStereo(inverse);
     return mode;
 }

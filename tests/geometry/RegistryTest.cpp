@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <random>
 
@@ -329,6 +330,49 @@ TEST_F(Registry, ViewAndRegistryMatricesStayIsometriesThroughTurnsFarOut)
             EXPECT_LT(rulers::isometryDrift(t.worldMatrix), 1e-16L) << distance;
         }
     }
+}
+
+// The view the registry carries: out to the last rapidity it holds, in three
+// moves along each axis and back, it comes home within a float's epsilon;
+// the next ulp of 1 - r^2 and anything further is not carried.
+TEST_F(Registry, TheViewComesHomeFromTheFarthestRadiusItCarries)
+{
+    const long double limit = acoshl(ldexpl(1, 20));
+    const long double unitRapidity = atanhl(0.5L); // world units to rapidity
+    for (int axis = 0; axis < 3; ++axis) {
+        sdvWorldTrs t;
+        PlimoVector4 third(0, 0, 0);
+        (axis == 0 ? third.x : axis == 1 ? third.y : third.z) = (limit - 1e-6L) / 3 / unitRapidity;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(sdvWorldTrs::carries(t.viewedOriginAfterMove(third))) << axis << " " << i;
+            t.addTr("gm", "yzx", third, 0);
+        }
+        EXPECT_FALSE(sdvWorldTrs::carries(t.viewedOriginAfterMove(third * (1e-5L / limit))));
+        EXPECT_TRUE(sdvWorldTrs::carries(t.viewedOriginAfterMove(third * -1.0L)));
+        const PlimoVector4 back = third * -1.0L;
+        for (int i = 0; i < 3; ++i)
+            t.addTr("gm", "yzx", PlimoVector4(back.x, back.y, back.z), 0);
+        EXPECT_LT(rulers::normalisedDifference(t.viewMatrix, sdvMatrix4()), FLT_EPSILON) << axis;
+    }
+}
+
+TEST_F(Registry, ThePointsTheViewCarries)
+{
+    const long double gap = sdvWorldTrs::kLeastCarriedRimGap;
+    EXPECT_EQ(gap, ldexpl(1, -40));
+    const long double edge = sqrtl(1 - gap);
+    struct Row {
+        PlimoVector4 p;
+        bool carried;
+    };
+    for (const Row& row : {Row{PlimoVector4(0, 0, 0), true}, Row{PlimoVector4(0.999L, 0, 0), true},
+                           Row{PlimoVector4(0, 0, -edge * (1 - 1e-15L)), true},
+                           Row{PlimoVector4(0, edge * (1 + 1e-15L), 0), false},
+                           Row{PlimoVector4(edge / sqrtl(2), 0, edge / sqrtl(2) * (1 - 1e-15L)), true},
+                           Row{PlimoVector4(edge / sqrtl(2), 0, edge / sqrtl(2) * (1 + 1e-15L)), false},
+                           Row{PlimoVector4(1, 0, 0), false}, Row{PlimoVector4(0, 2, 0), false},
+                           Row{PlimoVector4(NAN, 0, 0), false}, Row{PlimoVector4(0, 0, INFINITY), false}})
+        EXPECT_EQ(sdvWorldTrs::carries(row.p), row.carried) << row.p;
 }
 
 TEST(MainGlobals, SingleInstanceWithItsRegistry)

@@ -104,6 +104,59 @@ TEST_F(ButtonPanelTest, HelicopterViewFlightAndTheHiddenButtons)
     EXPECT_TRUE(cameraPosition().positionEquals(Ogre::Vector3::ZERO));
 }
 
+// However the helicopter view was entered, the camera sent home by a world's
+// camera step ends it (and the flight in it): flags, buttons, corner box,
+// compass and rover as when walking, and the helicopter button enters the
+// view again at the next click.
+TEST_F(ButtonPanelTest, TheCameraSentHomeEndsTheHelicopterViewAndTheFlightInIt)
+{
+    for (const char* entered : {"by the button", "by the button, then flying", "by Q"}) {
+        const std::string how = entered;
+        if (how == "by Q") {
+            listener->helicopterView = true;
+        } else {
+            press(listener->helicopterButton);
+            if (how != "by the button")
+                press(listener->freezeButton);
+        }
+        ASSERT_TRUE(listener->helicopterView) << how;
+        listener->showInDialog("Press Enter to Interact", listener->topDialogText, listener->topDialogArea);
+
+        listener->kitHomeCamera(&listener->presetPoseA);
+        EXPECT_FALSE(listener->helicopterView) << how;
+        EXPECT_FALSE(listener->freeMove) << how;
+        EXPECT_TRUE(listener->hyperMode) << how;
+        EXPECT_TRUE(cameraPosition().positionEquals(listener->presetPoseA.first)) << how;
+        EXPECT_EQ(listener->compassNode->getPosition(), listener->compassRestPosition) << how;
+        EXPECT_TRUE(listener->roverFrame->isVisible()) << how;
+        EXPECT_FALSE(listener->helicopterFrame->isVisible()) << how;
+        EXPECT_FALSE(listener->helicopterButton->pressed) << how;
+        EXPECT_TRUE(listener->helicopterButton->shown) << how;
+        EXPECT_TRUE(listener->helicopterButton->panel->isVisible()) << how;
+        EXPECT_FALSE(listener->freezeButton->pressed) << how;
+        EXPECT_FALSE(listener->freezeButton->shown) << how;
+        EXPECT_FALSE(listener->freezeButton->panel->isVisible()) << how;
+        for (PanelGUI::Button* b : {listener->zoomOutButton, listener->zoomInButton, listener->raiseButton,
+                                    listener->lowerButton})
+            EXPECT_FALSE(b->panel->isVisible()) << how;
+        EXPECT_FALSE(listener->roverTubeShape->sceneNode->getAttachedObject(0)->isVisible()) << how;
+        EXPECT_EQ(listener->topDialogText->getCaption().asUTF8(), "") << how;
+        if (listener->kleinSphereNode)
+            EXPECT_FALSE(listener->kleinSphereNode->getAttachedObject(0)->isVisible()) << how;
+
+        press(listener->helicopterButton);
+        EXPECT_TRUE(listener->helicopterView) << how << ": entered at the first click";
+        EXPECT_TRUE(listener->helicopterButton->pressed) << how;
+        press(listener->helicopterButton);
+        ASSERT_FALSE(listener->helicopterView) << how;
+    }
+
+    // Walking, the camera step leaves the rest as it is.
+    listener->showInDialog("Press Enter to Interact", listener->topDialogText, listener->topDialogArea);
+    listener->kitHomeCamera(&listener->presetPoseA);
+    EXPECT_EQ(listener->topDialogText->getCaption().asUTF8(), "Press Enter to Interact");
+}
+
 TEST_F(ButtonPanelTest, TheManualFlipsItsStateOnly)
 {
     press(listener->manualButton);

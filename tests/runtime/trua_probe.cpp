@@ -26,18 +26,30 @@
 //   --help-now       once the start world is built, the help screen's delay
 //                    has run out: the next control point the viewer reaches
 //                    shows the help page, as it would after a minute
+//   --view-report    after every world frame whose view state differs from
+//                    the last one reported, a line "VIEW heli <0|1> flight
+//                    <0|1> camera <x> <y> <z> rover <0|1> box <none|rover|
+//                    helicopter|both> heliButton <0|1><s|h> freeze <0|1><s|h>
+//                    top <flight|helicopter|other> eye <height>": the
+//                    helicopter view and the Euclidean flight flags, the
+//                    camera's place, whether the rover is drawn, the corner
+//                    box shown, each button's pressed state and whether it is
+//                    shown, which view the top dialog names, and the eye height
 // It prints "START WORLD BUILT" once the world stands, and "UGLY WORLD BUILT"
 // once the Ugly world does.
 
 #include "app/reportedRun.h"
 #include "app/sdvApp.h"
+#include "gui/Button.h"
 #include "runtime/sdvListener.h"
+#include "shapes/kinds/sdvExternal.h"
 #include "shapes/sdvMeshManager.h"
 #include "shapes/sdvShape.h"
 
 #include "ProbeApp.h"
 
 #include <OgreCamera.h>
+#include <OgreEntity.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreParticleSystem.h>
 #include <OgreRenderTexture.h>
@@ -45,6 +57,7 @@
 #include <OgreSceneManager.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
+#include <Overlay/OgreOverlayContainer.h>
 
 #include <OIS/OISKeyboard.h>
 
@@ -64,6 +77,7 @@ struct ProbeOptions {
     std::string script;
     bool minimapReport = false;
     bool helpNow = false;
+    bool viewReport = false;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -129,6 +143,8 @@ public:
             reportMinimap();
             minimapReported_ = true;
         }
+        if (options_.viewReport)
+            reportView();
         if (options_.portalReport && std::chrono::duration<double>(end - reported_).count() >= 1) {
             reportPortal();
             reported_ = end;
@@ -166,6 +182,35 @@ private:
         }
         if (camera->getViewport())
             std::printf("MAIN VIEW mask %u\n", camera->getViewport()->getVisibilityMask());
+        std::fflush(stdout);
+    }
+
+    void reportView()
+    {
+        auto button = [](const PanelGUI::Button* b) {
+            if (!b)
+                return std::string("-");
+            return std::string(b->pressed ? "1" : "0") + (b->panel && b->panel->isVisible() ? "s" : "h");
+        };
+        const bool roverBox = roverFrame && roverFrame->isVisible();
+        const bool heliBox = helicopterFrame && helicopterFrame->isVisible();
+        const char* box = roverBox ? (heliBox ? "both" : "rover") : (heliBox ? "helicopter" : "none");
+        const Ogre::Vector3 at = camera->getDerivedPosition();
+        const bool rover = roverShape && roverShape->entity && roverShape->entity->getVisible();
+        const std::string top = topDialogText ? topDialogText->getCaption().asUTF8() : std::string();
+        const char* named = top == "Volando Euclideanamente" ? "flight"
+                            : top == "Vista de Helicoptero"  ? "helicopter"
+                                                             : "other";
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "VIEW heli %d flight %d camera %.1f %.1f %.1f rover %d box %s heliButton %s freeze %s top %s "
+                      "eye %.1f",
+                      helicopterView, freeMove, at.x, at.y, at.z, rover, box, button(helicopterButton).c_str(),
+                      button(freezeButton).c_str(), named, eyeHeight);
+        if (line == lastView_)
+            return;
+        lastView_ = line;
+        std::printf("\n%s\n", line);
         std::fflush(stdout);
     }
 
@@ -207,6 +252,7 @@ private:
     bool built_ = false;
     bool scriptStarted_ = false;
     bool minimapReported_ = false;
+    std::string lastView_;
     Clock::time_point reported_;
     int frames_ = -1;
     double work_ = 0;
@@ -229,6 +275,8 @@ int main(int argc, char** argv)
             options.skipPipeline = true;
         else if (std::strcmp(argv[i], "--portal-report") == 0)
             options.portalReport = true;
+        else if (std::strcmp(argv[i], "--view-report") == 0)
+            options.viewReport = true;
         else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
             options.script = argv[++i];
         else if (std::strcmp(argv[i], "--minimap-report") == 0)
@@ -238,7 +286,7 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr,
                          "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--minimap-report] "
-                         "[--script NAME] [--help-now]\n",
+                         "[--script NAME] [--help-now] [--view-report]\n",
                          argv[0]);
             return 2;
         }

@@ -133,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"horizontal large", StereoManager::INTERLACED_HORIZONTAL, 123456, 1e7f, false, false,
                                 2e-5f},
                       RoundTrip{"checkboard", StereoManager::INTERLACED_CHECKBOARD, 0.03125f, 0.001f, true, true,
-                                42}));
+                                42},
+                      RoundTrip{"free screen at a focal length no fixed screen takes", StereoManager::DUALOUTPUT,
+                                0.06f, 1e-9f, false, false, 1}));
 
 TEST_F(SettingsFileTest, NumbersAreWrittenWithSixDigits)
 {
@@ -202,13 +204,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Focal length", "Screen width"}},
         BadFile{"focal length too large", "[Stereoscopy]\nFocal length = 1e50\n", StereoManager::NONE, 0, 4, 2,
                 {"Focal length", "Screen width"}},
-        BadFile{"focal length closing the fixed screen's view", "[Stereoscopy]\nFocal length = 3e38\n",
-                StereoManager::NONE, 0, 4, 2, {"Focal length", "Screen width"}},
-        BadFile{"focal length closing the view of the file's screen",
-                "[Stereoscopy]\nFocal length = 1e30\nScreen width = 1e-20\n", StereoManager::NONE, 0, 4, 1e-20f,
-                {"Focal length"}},
-        BadFile{"focal length opening the fixed screen's view to a half turn", "[Stereoscopy]\nFocal length = 1e-9\n",
-                StereoManager::NONE, 0, 4, 2, {"Focal length", "Screen width"}},
+        // A free screen leaves the camera's field of view alone: focal lengths
+        // a fixed screen could not take are taken (see FixedScreenFileTest).
+        BadFile{"focal length that would close a fixed screen's view", "[Stereoscopy]\nFocal length = 3e38\n",
+                StereoManager::NONE, 0, 3e38f, 2, {"Screen width"}},
+        BadFile{"focal length that would close the view of a fixed screen as wide as the file's",
+                "[Stereoscopy]\nFocal length = 1e30\nScreen width = 1e-20\n", StereoManager::NONE, 0, 1e30f, 1e-20f,
+                {}},
+        BadFile{"focal length that would open a fixed screen's view to a half turn",
+                "[Stereoscopy]\nFocal length = 1e-9\n", StereoManager::NONE, 0, 1e-9f, 2, {"Screen width"}},
         BadFile{"short focal length that still leaves a view", "[Stereoscopy]\nFocal length = 1e-6\n",
                 StereoManager::NONE, 0, 1e-6f, 2, {"Screen width"}},
         BadFile{"long focal length that still leaves a view", "[Stereoscopy]\nFocal length = 1e37\n",
@@ -242,14 +246,14 @@ TEST_F(SettingsFileTest, AFileWithoutFocalLengthLeavesTheCameraWhole)
     EXPECT_TRUE(stereo->focalPlaneFixed);
 }
 
-TEST_F(SettingsFileTest, LoadingMovesAFixedScreenCameraWithTheWidthItHad)
+TEST_F(SettingsFileTest, LoadingMovesAFixedScreenCameraWithTheFilesWidth)
 {
     camera->setAspectRatio(1);
     stereo->setCamera(camera);
     write("[Stereoscopy]\nFixed screen = true\nFocal length = 12\nScreen width = 3\n");
     stereo->loadConfig(file);
     EXPECT_TRUE(cameraNode->getPosition().positionEquals(Ogre::Vector3(0, 0, -2), 1e-5f));
-    EXPECT_NEAR(camera->getFOVy().valueRadians(), 2 * std::atan(1.0f / 24), 1e-6);
+    EXPECT_NEAR(camera->getFOVy().valueRadians(), 2 * std::atan(3.0f / 24), 1e-6);
     EXPECT_FLOAT_EQ(stereo->screenWidth, 3.0f);
 }
 
@@ -261,6 +265,87 @@ TEST_F(SettingsFileTest, InfinityInTheFileKeepsTheFixedScreen)
     EXPECT_TRUE(stereo->isFocalLengthInfinite());
     EXPECT_TRUE(stereo->focalPlaneFixed);
 }
+
+struct ScreenFile {
+    const char* label;
+    bool startFixed;
+    float startFocal, startWidth;
+    const char* lines; // after the mode line
+    bool fixed;        // what the manager holds after init
+    float focal, width;
+    bool viewKept;     // the log says the file would close or open the view
+};
+void PrintTo(const ScreenFile& f, std::ostream* os)
+{
+    *os << f.label;
+}
+
+class FixedScreenFileTest : public SettingsFileTest, public ::testing::WithParamInterface<ScreenFile> {};
+
+// Whatever the order of the lines and whichever values stay, the camera ends
+// with a field of view between 0 and a half turn: a fixed screen's own, or
+// the one it had when the screen is free.
+TEST_P(FixedScreenFileTest, TheCameraEndsWithTheFieldOfViewOfTheSettings)
+{
+    const ScreenFile& f = GetParam();
+    camera->setAspectRatio(1);
+    const float freeFov = camera->getFOVy().valueRadians();
+    stereo->setScreenWidth(f.startWidth);
+    stereo->setFocalLength(f.startFocal);
+    stereo->fixFocalPlanePos(f.startFixed);
+    write(std::string("[Stereoscopy]\nStereo mode = DUALOUTPUT\n") + f.lines);
+    BuildLogLines logged{"Warning: StereoManager: "};
+    Ogre::Log* log = Ogre::LogManager::getSingleton().getDefaultLog();
+    log->addListener(&logged);
+    stereo->init(leftVp, rightVp, file);
+    log->removeListener(&logged);
+    ASSERT_EQ(stereo->stereoMode, StereoManager::DUALOUTPUT);
+
+    EXPECT_EQ(stereo->focalPlaneFixed, f.fixed);
+    EXPECT_FLOAT_EQ(stereo->getFocalLength(), f.focal);
+    EXPECT_FLOAT_EQ(stereo->screenWidth, f.width);
+    const float fov = camera->getFOVy().valueRadians();
+    EXPECT_GT(fov, 0);
+    EXPECT_LT(fov, static_cast<float>(Ogre::Math::PI));
+    EXPECT_FLOAT_EQ(fov, f.fixed ? 2.0f * std::atan(f.width / (f.focal * 2.0f)) : freeFov);
+    std::size_t viewLines = 0;
+    for (const std::string& line : logged.lines)
+        viewLines += line.find("which closes the view or opens it to a half turn; keeping the") != std::string::npos;
+    EXPECT_EQ(viewLines, f.viewKept ? 1u : 0u) << ::testing::PrintToString(logged.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FixedScreenFileTest,
+    ::testing::Values(
+        ScreenFile{"a huge width with a refused focal length", false, 10, 1,
+                   "Fixed screen = true\nScreen width = 1e30\nFocal length = -3\n", false, 10, 1, true},
+        ScreenFile{"a huge width and no focal length", false, 10, 1, "Fixed screen = true\nScreen width = 1e30\n",
+                   false, 10, 1, true},
+        ScreenFile{"the width before the focal length", false, 10, 2,
+                   "Screen width = 1\nFocal length = 5\nFixed screen = true\n", true, 5, 1, false},
+        ScreenFile{"the width after the focal length", false, 10, 2,
+                   "Fixed screen = true\nFocal length = 5\nScreen width = 1\n", true, 5, 1, false},
+        ScreenFile{"an infinite focal length frees the screen", true, 10, 1,
+                   "Fixed screen = true\nFocal length = inf\nScreen width = 1\n", false, kInf, 1, false},
+        ScreenFile{"a focal length that closes the view", false, 10, 1,
+                   "Fixed screen = true\nFocal length = 3e38\nScreen width = 1\n", false, 10, 1, true},
+        ScreenFile{"a focal length that opens the view to a half turn", false, 10, 1,
+                   "Fixed screen = true\nFocal length = 1e-9\nScreen width = 1\n", false, 10, 1, true},
+        ScreenFile{"a screen too narrow for the file's focal length", true, 10, 1,
+                   "Fixed screen = true\nFocal length = 1e30\nScreen width = 1e-20\n", true, 10, 1, true},
+        ScreenFile{"a width that closes the view at the focal length kept", true, 1e30f, 1,
+                   "Fixed screen = true\nScreen width = 1e-20\n", true, 1e30f, 1, true},
+        ScreenFile{"a short focal length that leaves a view", false, 10, 1,
+                   "Fixed screen = true\nFocal length = 1e-6\nScreen width = 1e-6\n", true, 1e-6f, 1e-6f, false},
+        ScreenFile{"a free screen takes what no fixed screen could", true, 10, 1,
+                   "Fixed screen = false\nFocal length = 1e-9\nScreen width = 1e30\n", false, 1e-9f, 1e30f,
+                   false}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.label; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST_F(SettingsFileTest, AFileThatCannotBeReadChangesNothing)
 {

@@ -90,6 +90,7 @@ void sdvListener::kitHomeCamera(const sdvPose* pose)
         eye->setPosition(homePose.first);
         eye->lookAt(homePose.second, Ogre::Node::TS_WORLD);
     }
+    leaveHelicopterView();
 }
 
 void sdvListener::kitSkyBox(const std::string& material, float distance)
