@@ -141,8 +141,9 @@ TEST_F(ButtonPanelTest, TheCameraSentHomeEndsTheHelicopterViewAndTheFlightInIt)
             EXPECT_FALSE(b->panel->isVisible()) << how;
         EXPECT_FALSE(listener->roverTubeShape->sceneNode->getAttachedObject(0)->isVisible()) << how;
         EXPECT_EQ(listener->topDialogText->getCaption().asUTF8(), "") << how;
-        if (listener->kleinSphereNode)
+        if (listener->kleinSphereNode) {
             EXPECT_FALSE(listener->kleinSphereNode->getAttachedObject(0)->isVisible()) << how;
+        }
 
         press(listener->helicopterButton);
         EXPECT_TRUE(listener->helicopterView) << how << ": entered at the first click";
