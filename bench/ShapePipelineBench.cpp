@@ -16,6 +16,7 @@
 // motions (moves and turns, as a world builder places its districts) over the
 // same 400 drawn shapes, against the floor over as many points.
 
+#include "DenseFloorMatrix.h"
 #include "HeadlessEngine.h"
 
 #include "geometry/hyperbolic.h"
@@ -131,10 +132,8 @@ struct Floor {
     std::vector<float> out;
     sdvMatrix4 m;
 
-    explicit Floor(std::vector<PlimoVector4> p) : points(std::move(p)), out(3 * points.size())
+    explicit Floor(std::vector<PlimoVector4> p) : points(std::move(p)), out(3 * points.size()), m(denseFloorMatrix())
     {
-        m.setTranslation(0.3L, 0.1L, -0.2L);
-        m = m * sdvRotation(17, 0, 1, 0);
     }
 
     double seconds()
