@@ -1,13 +1,19 @@
 #include "shapes/leftProducts.h"
 
-#include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 
+// The bytes that hold a long double's value: the x87 format's ten, not the
+// padding after them.
+constexpr std::size_t kValueBytes = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+
+// The same bits in every entry: the same value with the same sign.
 bool sameEntries(const sdvMatrix4& a, const sdvMatrix4& b)
 {
     for (int i = 0; i < 16; ++i)
-        if (!(a.m[i] == b.m[i]) || std::signbit(a.m[i]) != std::signbit(b.m[i]))
+        if (std::memcmp(&a.m[i], &b.m[i], kValueBytes) != 0)
             return false;
     return true;
 }

@@ -3,8 +3,8 @@
 // eye-height boost composed onto every shape's owed matrix, where most shapes
 // owe the view matrix, the ground the floor matrix and the rover its own.
 // Each distinct right factor is multiplied once. Two factors count as the
-// same when every entry holds the same value with the same sign, so the
-// product handed back is the one m * right gives, to the last bit.
+// same when every entry has the same bits, so the product handed back is the
+// one m * right gives, to the last bit.
 
 #include "geometry/sdvMatrix4.h"
 
