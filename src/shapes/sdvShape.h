@@ -118,8 +118,8 @@ public:
     virtual void translate(PlimoVector4 v, std::string order);
     virtual void translateOrig(PlimoVector4 v, std::string order);
     virtual void multiplyByMatrixCummulative(const sdvMatrix4& m);
-    // multiplyByMatrixCummulative(products.left()), the product composed
-    // taken from the ones products keeps.
+    // multiplyByMatrixCummulative(products.left()), the product taken from
+    // products, which multiplies each distinct owed matrix once.
     void multiplyByShared(LeftProducts& products);
     virtual void prepareForRendering(bool depthMode);
     virtual void prepareForWorking();
