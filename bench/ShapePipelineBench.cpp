@@ -6,7 +6,10 @@
 // The world frame is the calls the program's frame makes: back to the rest
 // pose, the agents' step, a recorded step forward, a recorded turn, the eye
 // height and the projection with the buffer rewrites. The walking frame has
-// the step alone. The floor beside it is the arithmetic no frame can avoid:
+// the step alone. Each is timed with every shape lit ("BaseWhite", as the
+// start world's buildings are: about four fifths of its engine vertices) and
+// with every shape unlit ("BaseWhiteNoLighting", as every shape of the Astray,
+// Ugly and Ombra worlds), whose redraws work out no normals. The floor beside it is the arithmetic no frame can avoid:
 // one extended-precision 4x4 product per hyperbolic vertex, the division by w
 // and a store of three floats, timed right after every frame so that both
 // come from the same spells of a shared machine. Reported: ns per hyperbolic
@@ -16,6 +19,7 @@
 // motions (moves and turns, as a world builder places its districts) over the
 // same 400 drawn shapes, against the floor over as many points.
 
+#include "DenseFloorMatrix.h"
 #include "HeadlessEngine.h"
 
 #include "geometry/hyperbolic.h"
@@ -62,7 +66,7 @@ struct World {
     std::size_t hyperbolicVertices = 0;
     std::size_t engineVertices = 0;
 
-    World()
+    explicit World(const char* material = "BaseWhite")
     {
         wexmu::setmu(kMu);
         *sdvMainGlobals::Instance()->worldTrs = sdvWorldTrs();
@@ -75,7 +79,7 @@ struct World {
             const int height = 1 + (k / 6) % 8;
             const int delta = k % 5 < 2 ? 3 : 2;
             auto e = std::make_unique<sdvExtrude>("b" + std::to_string(k), 'y', 0.5L, height, delta, 10.0L);
-            e->setMat("BaseWhite");
+            e->setMat(material);
             std::vector<PlimoVector4> base;
             for (int i = 0; i < points; ++i) {
                 const long double a = 2 * kPi * i / points;
@@ -131,10 +135,8 @@ struct Floor {
     std::vector<float> out;
     sdvMatrix4 m;
 
-    explicit Floor(std::vector<PlimoVector4> p) : points(std::move(p)), out(3 * points.size())
+    explicit Floor(std::vector<PlimoVector4> p) : points(std::move(p)), out(3 * points.size()), m(denseFloorMatrix())
     {
-        m.setTranslation(0.3L, 0.1L, -0.2L);
-        m = m * sdvRotation(17, 0, 1, 0);
     }
 
     double seconds()
@@ -181,7 +183,7 @@ struct Samples {
 
 void worldFrame(benchmark::State& state, bool turning)
 {
-    World world;
+    World world(state.range(1) != 0 ? "BaseWhite" : "BaseWhiteNoLighting");
     sdvMainGlobals::Instance()->depthMode = state.range(0) != 0;
     world.frame(turning); // rest poses captured outside the timing
     Floor floor(world.restPoints());
@@ -210,13 +212,21 @@ void BM_WalkAndTurnFrame(benchmark::State& state)
 {
     worldFrame(state, true);
 }
-BENCHMARK(BM_WalkAndTurnFrame)->ArgName("depth")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_WalkAndTurnFrame)
+    ->ArgNames({"depth", "lit"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2);
 
 void BM_WalkFrame(benchmark::State& state)
 {
     worldFrame(state, false);
 }
-BENCHMARK(BM_WalkFrame)->ArgName("depth")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_WalkFrame)
+    ->ArgNames({"depth", "lit"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2);
 
 // 720 recorded world motions: a district placed by a turn, a move out and
 // a move back, a quarter of them with a side step as well.

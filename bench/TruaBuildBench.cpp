@@ -1,11 +1,15 @@
 // The build of the start world, headless: sdvListener::trua from the loader's
 // first frame on (the loader updates only advance the animation here, since
 // the headless engine renders nothing), against a bare extended-precision
-// loop over as many points as the build's world motions transform: one 4x4
-// product per point, the division by w and a store. Reported: the build's
-// time, the points moved, and the ratio to the bare loop.
+// loop over as many points as the build's world motions transform: one dense
+// 4x4 product per point, the division by w and a store. Reported: the build's
+// time, the points moved, and the ratio to the bare loop. The program's own
+// output goes to standard error, so that standard output holds the report
+// alone (--benchmark_format=json reads as JSON).
 
+#include "DenseFloorMatrix.h"
 #include "HeadlessRig.h"
+#include "ProgramOutput.h"
 
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
@@ -31,6 +35,7 @@ struct BuildResult {
 
 BuildResult buildOnce()
 {
+    const ProgramOutputToStderr quiet;
     HeadlessRig rig;
     BuildResult result{};
     {
@@ -51,9 +56,7 @@ BuildResult buildOnce()
 
 double bareLoop(long points)
 {
-    sdvMatrix4 m;
-    m.m[3] = 0.01L;
-    m.m[7] = 0.02L;
+    const sdvMatrix4 m = denseFloorMatrix();
     std::vector<PlimoVector4> src(4096, PlimoVector4(0.1L, 0.2L, 0.3L));
     std::vector<float> out(3 * 4096);
     const auto t0 = Clock::now();

@@ -31,12 +31,15 @@ void sdvListener::checkPtoControl()
         if (static_cast<int>(i) == meshManager->activeControl)
             continue;
         // A marker without its snapshot or without an edge cannot re-anchor.
-        if (!markers[i] || i >= meshManager->viewSnapshots.size() || markers[i]->renderPositions.size() < 2)
+        if (!markers[i] || i >= meshManager->viewSnapshots.size())
             continue;
         if (i >= meshManager->snapshotMus.size() || meshManager->snapshotMus[i] != mu)
             continue;
-        const Ogre::Vector4 p0 = markers[i]->renderPositions[0];
-        const Ogre::Vector4 p1 = markers[i]->renderPositions[1];
+        const std::vector<Ogre::Vector4>& positions = markers[i]->shownPositions();
+        if (positions.size() < 2)
+            continue;
+        const Ogre::Vector4 p0 = positions[0];
+        const Ogre::Vector4 p1 = positions[1];
         const float d = std::sqrt(p0.x * p0.x + p0.z * p0.z);
         if (!(d < range))
             continue;

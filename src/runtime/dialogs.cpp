@@ -70,7 +70,7 @@ void sdvListener::countDownDialogs()
 void sdvListener::checkQuestionMark()
 {
     for (sdvShape* shape : meshManager->shapes) {
-        const std::vector<Ogre::Vector4>& outline = shape->collisionOutline;
+        const std::vector<Ogre::Vector4>& outline = shape->shownOutline();
         if (outline.empty() || shape->questionFile.empty())
             continue;
         for (std::size_t j = 0; j < outline.size(); ++j) {

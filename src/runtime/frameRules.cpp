@@ -30,7 +30,7 @@ sdvShape* shapeToInteractWith(const std::vector<sdvShape*>& shapes, long double 
     for (sdvShape* shape : shapes) {
         if (!shape || shape->interactFile.find(".txt") == std::string::npos)
             continue;
-        for (const Ogre::Vector4& p : shape->renderPositions)
+        for (const Ogre::Vector4& p : shape->shownPositions())
             if (std::sqrt(p.x * p.x + p.z * p.z) < reach)
                 return shape;
     }

@@ -228,10 +228,13 @@ void sdvListener::groundStep()
 
 void sdvListener::compassStep()
 {
-    if (!compassMarkerA || !compassMarkerB || compassMarkerA->renderPositions.empty() ||
-        compassMarkerB->renderPositions.empty())
+    if (!compassMarkerA || !compassMarkerB)
         return;
-    const Ogre::Vector4 d = compassMarkerB->renderPositions.front() - compassMarkerA->renderPositions.front();
+    const std::vector<Ogre::Vector4>& a = compassMarkerA->shownPositions();
+    const std::vector<Ogre::Vector4>& b = compassMarkerB->shownPositions();
+    if (a.empty() || b.empty())
+        return;
+    const Ogre::Vector4 d = b.front() - a.front();
     Ogre::Vector3 dir(d.x, 0, d.z);
     dir.normalise();
     const Ogre::Quaternion q = Ogre::Vector3::UNIT_X.getRotationTo(dir);

@@ -126,57 +126,68 @@ std::size_t sdvExtrude::quadVertexCount() const
     return (renderPositions.size() / n - 1) * n * 4; // one band per pair of whole neighbouring rings
 }
 
-void sdvExtrude::buildBandPositionsAndNormals(const VertexSink& sink)
+template <bool withNormals>
+std::size_t sdvExtrude::writeBands(const VertexSink& sink) const
 {
     const std::size_t n = count;
     const std::size_t positions = renderPositions.size();
+    if (n == 0 || positions < 2 * n)
+        return 0;
+    const Ogre::Vector4* r = renderPositions.data();
+    // Sums and means of single-precision positions in double precision: a
+    // handful of floats add up exactly there.
+    struct Sum {
+        double x = 0, y = 0, z = 0;
+    };
+    auto ringSum = [&](std::size_t start) {
+        Sum s;
+        for (std::size_t k = start; k < start + n; ++k) {
+            s.x += r[k].x;
+            s.y += r[k].y;
+            s.z += r[k].z;
+        }
+        return s;
+    };
+    const double bandVertices = static_cast<double>(4 * n);
+    Sum lower;
+    if constexpr (withNormals)
+        lower = ringSum(0);
     std::size_t v = 0;
-    if (n > 0 && positions >= 2 * n) {
-        const Ogre::Vector4* r = renderPositions.data();
-        // Sums and means of single-precision positions in double precision: a
-        // handful of floats add up exactly there.
-        struct Sum {
-            double x = 0, y = 0, z = 0;
-        };
-        auto ringSum = [&](std::size_t start) {
-            Sum s;
-            for (std::size_t k = start; k < start + n; ++k) {
-                s.x += r[k].x;
-                s.y += r[k].y;
-                s.z += r[k].z;
-            }
-            return s;
-        };
-        const double bandVertices = static_cast<double>(4 * n);
-        Sum lower = ringSum(0);
-        for (std::size_t i = 0; i + 2 * n <= positions && v + 4 * n <= sink.size(); i += n) {
-            // The band's 4n vertices hold every point of its two rings twice.
+    for (std::size_t i = 0; i + 2 * n <= positions && v + 4 * n <= sink.size(); i += n) {
+        // The band's 4n vertices hold every point of its two rings twice.
+        double mx = 0, my = 0, mz = 0;
+        if constexpr (withNormals) {
             const Sum upper = ringSum(i + n);
-            const double mx = 2 * (lower.x + upper.x) / bandVertices;
-            const double my = 2 * (lower.y + upper.y) / bandVertices;
-            const double mz = 2 * (lower.z + upper.z) / bandVertices;
+            mx = 2 * (lower.x + upper.x) / bandVertices;
+            my = 2 * (lower.y + upper.y) / bandVertices;
+            mz = 2 * (lower.z + upper.z) / bandVertices;
             lower = upper;
+        }
 
-            // Quad t: ring point t, its twin one ring up, the twin's neighbour,
-            // the neighbour; the last quad closes the ring. Its normal runs from
-            // the band's centre through the quad's centre.
-            for (std::size_t t = 0; t < n; ++t) {
-                const std::size_t next = t + 1 < n ? t + 1 : 0;
-                const Ogre::Vector4& a = r[i + t];
-                const Ogre::Vector4& b = r[i + t + n];
-                const Ogre::Vector4& c = r[i + next + n];
-                const Ogre::Vector4& d = r[i + next];
+        // Quad t: ring point t, its twin one ring up, the twin's neighbour,
+        // the neighbour; the last quad closes the ring. Its normal runs from
+        // the band's centre through the quad's centre.
+        for (std::size_t t = 0; t < n; ++t) {
+            const std::size_t next = t + 1 < n ? t + 1 : 0;
+            const Ogre::Vector4& a = r[i + t];
+            const Ogre::Vector4& b = r[i + t + n];
+            const Ogre::Vector4& c = r[i + next + n];
+            const Ogre::Vector4& d = r[i + next];
+            Ogre::Vector3 normal;
+            if constexpr (withNormals) {
                 const double qx = (static_cast<double>(a.x) + b.x + c.x + d.x) * 0.25;
                 const double qy = (static_cast<double>(a.y) + b.y + c.y + d.y) * 0.25;
                 const double qz = (static_cast<double>(a.z) + b.z + c.z + d.z) * 0.25;
-                Ogre::Vector3 normal(static_cast<float>(qx - mx), static_cast<float>(qy - my),
-                                     static_cast<float>(qz - mz));
+                normal = Ogre::Vector3(static_cast<float>(qx - mx), static_cast<float>(qy - my),
+                                       static_cast<float>(qz - mz));
                 normal.normalise();
-                for (const Ogre::Vector4* corner : {&a, &b, &c, &d}) {
-                    float* out = sink.at(v++);
-                    out[0] = corner->x;
-                    out[1] = corner->y;
-                    out[2] = corner->z;
+            }
+            for (const Ogre::Vector4* corner : {&a, &b, &c, &d}) {
+                float* out = sink.at(v++);
+                out[0] = corner->x;
+                out[1] = corner->y;
+                out[2] = corner->z;
+                if constexpr (withNormals) {
                     out[3] = normal.x;
                     out[4] = normal.y;
                     out[5] = normal.z;
@@ -184,6 +195,12 @@ void sdvExtrude::buildBandPositionsAndNormals(const VertexSink& sink)
             }
         }
     }
+    return v;
+}
+
+void sdvExtrude::buildBandPositionsAndNormals(const VertexSink& sink)
+{
+    std::size_t v = sink.takesNormals() ? writeBands<true>(sink) : writeBands<false>(sink);
     // Vertices the rings no longer reach (base points set after the mesh was
     // built) collapse to the origin.
     for (; v < sink.size(); ++v)

@@ -37,8 +37,8 @@ public:
 protected:
     // Appends one ring: the last count generated points carried by t.
     void appendRing(const sdvMatrix4& t);
-    // Quad vertex positions and normals from the render positions, into every
-    // vertex of sink.
+    // Quad vertex positions and normals (when the sink takes them) from the
+    // render positions, into every vertex of sink.
     void buildBandPositionsAndNormals(const VertexSink& sink);
     // Texture coordinates of the quads (draw only).
     void buildTexCoords();
@@ -46,4 +46,10 @@ protected:
     std::vector<std::uint32_t> quadTriangles() const;
     // Engine vertices the bands need: 4 per quad.
     std::size_t quadVertexCount() const;
+
+private:
+    // The bands' vertices the render positions reach, with or without their
+    // normals; returns how many were written.
+    template <bool withNormals>
+    std::size_t writeBands(const VertexSink& sink) const;
 };

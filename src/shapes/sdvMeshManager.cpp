@@ -2,6 +2,7 @@
 
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
+#include "shapes/leftProducts.h"
 #include "shapes/sdvShape.h"
 
 #include <OgreCamera.h>
@@ -67,8 +68,15 @@ sdvShape* sdvMeshManager::get(int i)
 
 void sdvMeshManager::del(int i)
 {
-    shapes.erase(shapes.begin() + i);
-    names.erase(names.begin() + i);
+    // Off the lists, the shape no longer takes the frame's redraw.
+    shapes[static_cast<std::size_t>(i)]->settleRedraw();
+    erase(static_cast<std::size_t>(i));
+}
+
+void sdvMeshManager::erase(std::size_t i)
+{
+    shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(i));
+    names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void sdvMeshManager::del(std::string name)
@@ -85,7 +93,7 @@ void sdvMeshManager::destroyAll(Ogre::SceneManager* sceneManager)
     std::unordered_set<sdvShape*> deleted;
     while (!shapes.empty()) {
         sdvShape* shape = shapes.back();
-        del(static_cast<int>(shapes.size()) - 1);
+        erase(shapes.size() - 1);
         // A shape registered twice is destroyed and deleted once.
         if (!deleted.insert(shape).second)
             continue;
@@ -123,7 +131,7 @@ void sdvMeshManager::moveAll(PlimoVector4 v, bool record)
     if (record)
         registry().addTr("gm", kOrder, v, 0);
     for (sdvShape* s : shapes)
-        s->translateMove(v, kOrder, true);
+        s->translateMoveWithWorld(v, kOrder);
 }
 
 void sdvMeshManager::moveAllNotCreate(PlimoVector4 v, bool record)
@@ -140,7 +148,7 @@ void sdvMeshManager::originRotateAll(PlimoVector4 axis, long double degrees, boo
     if (record)
         registry().addTr("gr", kOrder, axis, degrees);
     for (sdvShape* s : shapes)
-        s->originRotate(axis, degrees);
+        s->originRotateWithWorld(axis, degrees);
 }
 
 void sdvMeshManager::originNodeRotateAll(PlimoVector4 axis, long double degrees, bool record)
@@ -225,8 +233,10 @@ void sdvMeshManager::moveAllCameraAlt(PlimoVector4 v, bool)
 {
     sdvMatrix4 t;
     t.setTranslation(eVector2SdvVector(v));
+    // Every shape owes one of a few matrices: each product is taken once.
+    LeftProducts products(t);
     for (sdvShape* s : shapes)
-        s->multiplyByMatrixCummulative(t);
+        s->multiplyByShared(products);
 }
 
 // ---- Control points ---------------------------------------------------------------------

@@ -10,6 +10,10 @@
 // that deletes them (with their agents), after removing their engine objects;
 // whoever keeps a pointer to a registered shape lets it go before. del only
 // takes a shape off the lists and hands it back to the caller.
+//
+// The world-building moves and turns (moveAll, originRotateAll) leave each
+// drawn shape's redraw owed to the next frame's prepareForRendering; a shape
+// handed back by del has it done first.
 
 #include "geometry/PlimoVector4.h"
 #include "geometry/sdvMatrix4.h"
@@ -72,4 +76,6 @@ public:
 
 private:
     void restoreOrientation();
+    // Takes shape i off both lists, nothing more.
+    void erase(std::size_t i);
 };

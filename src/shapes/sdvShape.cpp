@@ -3,6 +3,7 @@
 #include "agents/VrnEnemyAI.h"
 #include "geometry/hyperbolic.h"
 #include "shapes/kleinPoints.h"
+#include "shapes/leftProducts.h"
 
 #include <OgreLogManager.h>
 #include <OgreMatrix4.h>
@@ -57,6 +58,19 @@ void sdvShape::trMove(PlimoVector4 v, std::string order, bool redrawAfter)
 
 void sdvShape::translateMove(PlimoVector4 v, std::string order, bool redrawAfter)
 {
+    moveVertices(v, order);
+    if (drawn && redrawAfter)
+        redrawNow(true);
+}
+
+void sdvShape::translateMoveWithWorld(const PlimoVector4& v, const std::string& order)
+{
+    moveVertices(v, order);
+    oweRedraw();
+}
+
+void sdvShape::moveVertices(const PlimoVector4& v, const std::string& order)
+{
     settle();
     // Each letter's step carries the current vertices and as many of the file
     // vertices, one step after the other.
@@ -69,8 +83,6 @@ void sdvShape::translateMove(PlimoVector4 v, std::string order, bool redrawAfter
         boostPoints(axisIndex, step, currentVertices.data(), currentVertices.size());
         boostPoints(axisIndex, step, fileVertices.data(), carriedFiles);
     }
-    if (drawn && redrawAfter)
-        redraw(true);
 }
 
 void sdvShape::translateRebuilding(const PlimoVector4& v, const std::string& order,
@@ -95,7 +107,7 @@ void sdvShape::translateRebuilding(const PlimoVector4& v, const std::string& ord
         }
     }
     if (drawn)
-        redraw(true);
+        redrawNow(true);
 }
 
 void sdvShape::translate(PlimoVector4 v, std::string order)
@@ -122,16 +134,44 @@ void sdvShape::rotate(PlimoVector4, long double) {}
 
 void sdvShape::originRotate(PlimoVector4 axisPoint, long double degrees)
 {
+    turnVertices(axisPoint, degrees);
+    if (drawn)
+        redrawNow(true);
+}
+
+void sdvShape::originRotateWithWorld(const PlimoVector4& axisPoint, long double degrees)
+{
+    turnVertices(axisPoint, degrees);
+    oweRedraw();
+}
+
+void sdvShape::turnVertices(const PlimoVector4& axisPoint, long double degrees)
+{
     settle();
     const sdvMatrix4 r = sdvRotation(degrees, axisPoint);
     for (auto* list : {&workingBase, &fileVertices, &currentVertices})
         turnPoints(r, list->data(), list->size());
-    if (drawn)
-        redraw(true);
+}
+
+void sdvShape::oweRedraw()
+{
+    if (!drawn)
+        return;
+    for (PlimoVector4& p : currentVertices)
+        if (p.w != 1)
+            p = p.divideW();
+    redrawOwed = true;
+}
+
+void sdvShape::settleRedraw()
+{
+    if (redrawOwed)
+        redrawNow(true);
 }
 
 void sdvShape::originNodeRotate(PlimoVector4 axisPoint, long double degrees)
 {
+    settleRedraw(); // the render positions are turned as they stand
     settle();
     const sdvMatrix4 r = sdvRotation(degrees, axisPoint);
     for (auto* list : {&workingBase, &currentVertices, &fileVertices})
@@ -180,6 +220,17 @@ void sdvShape::multiplyByMatrixCummulative(const sdvMatrix4& m)
     }
 }
 
+void sdvShape::multiplyByShared(LeftProducts& products)
+{
+    captureRestVertices();
+    if (owedFrom == OwedFrom::nothing) {
+        owedFrom = OwedFrom::current;
+        owedMatrix = products.left();
+    } else {
+        owedMatrix = products.times(owedMatrix);
+    }
+}
+
 void sdvShape::prepareForWorking()
 {
     multiplyByMatrix(sdvMatrix4());
@@ -196,7 +247,7 @@ void sdvShape::prepareForRendering(bool depthMode)
     if (!drawn)
         return;
     uploadOnRedraw = true;
-    redraw(depthMode);
+    redrawNow(depthMode);
     uploadOnRedraw = false;
 }
 

@@ -38,6 +38,7 @@ class SceneNode;
 class SubMesh;
 }
 
+class LeftProducts;
 class VrnEnemyAI;
 
 class sdvShape {
@@ -67,6 +68,8 @@ public:
     std::vector<PlimoVector4> restVertices;      // captured once; every frame starts from it
     std::vector<Ogre::Vector4> renderPositions;  // one (x, y, z, 1) per current vertex
     std::vector<Ogre::Vector4> collisionOutline; // first ring's render positions (axis 'y')
+    // Code outside the shape's own drawing reads these two through
+    // shownPositions() and shownOutline(), never through the fields.
     bool isCollide = true;
     int vertexCount = 0;
     long double renderScale = 10;
@@ -115,6 +118,9 @@ public:
     virtual void translate(PlimoVector4 v, std::string order);
     virtual void translateOrig(PlimoVector4 v, std::string order);
     virtual void multiplyByMatrixCummulative(const sdvMatrix4& m);
+    // multiplyByMatrixCummulative(products.left()), the product taken from
+    // products, which multiplies each distinct owed matrix once.
+    void multiplyByShared(LeftProducts& products);
     virtual void prepareForRendering(bool depthMode);
     virtual void prepareForWorking();
     virtual void translate(Ogre::Vector4 v, std::string order);
@@ -140,6 +146,31 @@ public:
     // Code outside the shape's own per-frame path reads (and edits) the
     // vertices through this, never through the field.
     std::vector<PlimoVector4>& vertices();
+
+    // A whole-world motion of a build moves every registered shape, often
+    // many times between two frames, and the frame's own redraw rewrites what
+    // a redraw writes anyway. So the motion leaves the redraw owed, and it is
+    // done once: by the frame's prepareForRendering, or by the first reader
+    // before it. These are the motions of sdvMeshManager::moveAll and
+    // originRotateAll: the vertices come out as translateMove(v, order, true)
+    // and originRotate leave them, the redraw (with the depth factor) owed.
+    void translateMoveWithWorld(const PlimoVector4& v, const std::string& order);
+    void originRotateWithWorld(const PlimoVector4& axisPoint, long double degrees);
+    // Does the owed redraw, if any. Anyone reading the engine buffers outside
+    // the frame's path calls this first.
+    void settleRedraw();
+    // The render positions and the collision outline, the owed redraw done.
+    const std::vector<Ogre::Vector4>& shownPositions()
+    {
+        settleRedraw();
+        return renderPositions;
+    }
+    const std::vector<Ogre::Vector4>& shownOutline()
+    {
+        settleRedraw();
+        return collisionOutline;
+    }
+    bool owesRedraw() const { return redrawOwed; }
 
     // ---- Shared helpers -------------------------------------------------
     // The letters x, y, z in the order of a move: the first three characters of
@@ -172,14 +203,17 @@ protected:
 
     // Where a kind writes engine positions and normals: engineVertices while
     // it draws, the locked vertex buffer while it redraws. Vertex i starts at
-    // floats i * stride.
+    // floats i * stride. A sink that takes no normals (a redraw of a shape
+    // whose material reads none) leaves the normals in place: normal() does
+    // nothing, and a kind that works its normals out skips that work.
     class VertexSink {
     public:
-        VertexSink(float* base, std::size_t stride, std::size_t count)
-            : base_(base), stride_(stride), count_(count)
+        VertexSink(float* base, std::size_t stride, std::size_t count, bool normals = true)
+            : base_(base), stride_(stride), count_(count), normals_(normals)
         {
         }
         std::size_t size() const { return count_; }
+        bool takesNormals() const { return normals_; }
         float* at(std::size_t i) const { return base_ + i * stride_; }
         void position(std::size_t i, float x, float y, float z) const
         {
@@ -196,6 +230,8 @@ protected:
         }
         void normal(std::size_t i, const Ogre::Vector3& n) const
         {
+            if (!normals_)
+                return;
             float* v = at(i) + 3;
             v[0] = n.x;
             v[1] = n.y;
@@ -206,10 +242,14 @@ protected:
         float* base_;
         std::size_t stride_;
         std::size_t count_;
+        bool normals_;
     };
 
-    // The vertex buffer locked for one rewrite of its positions and normals
-    // (the texture coordinates stay) and unlocked when this goes out of scope.
+    // The vertex buffer locked for one rewrite of its positions and, when the
+    // entity's material reads them (materialNormals.h), its normals (the
+    // texture coordinates stay), unlocked when this goes out of scope. The
+    // material is asked at every redraw, so a shape whose material is set or
+    // changed after it was drawn gets its normals from its next redraw on.
     // The rewrite reaches the engine's copy on the GPU when it is the frame's
     // own (prepareForRendering); any other redraw leaves it for the next
     // frame. Empty when the shape has no engine vertices.
@@ -268,6 +308,20 @@ private:
     OwedFrom owedFrom = OwedFrom::nothing;
     sdvMatrix4 owedMatrix;
     bool uploadOnRedraw = false; // set while prepareForRendering redraws
+    bool redrawOwed = false;     // a whole-world motion moved the drawn shape since its last redraw
+
+    // Every redraw the base asks for: whatever was owed is done by it.
+    void redrawNow(bool depthMode)
+    {
+        redrawOwed = false;
+        redraw(depthMode);
+    }
+    // What a whole-world motion does instead of its redraw: the one change a
+    // redraw makes to the vertices themselves (the projection brings them to
+    // w = 1 in place) is made at once, the rest is owed.
+    void oweRedraw();
+    void moveVertices(const PlimoVector4& v, const std::string& order);
+    void turnVertices(const PlimoVector4& axisPoint, long double degrees);
 
     // Applies the owed work to currentVertices.
     void settle();

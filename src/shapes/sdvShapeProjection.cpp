@@ -5,6 +5,7 @@
 
 #include "geometry/hyperbolic.h"
 #include "shapes/kleinPoints.h"
+#include "shapes/materialNormals.h"
 
 #include <OgreEntity.h>
 #include <OgreHardwareBufferManager.h>
@@ -233,6 +234,7 @@ void sdvShape::buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* scen
     const std::size_t indexSlots = std::max<std::size_t>(triangles.size(), 1);
 
     chooseEngineName(sceneManager);
+    redrawOwed = false; // drawn from the vertices as they stand
     mesh = Ogre::MeshManager::getSingleton().createManual(meshName(), kMeshGroup);
     subMesh = mesh->createSubMesh();
     subMesh->useSharedVertices = false;
@@ -302,7 +304,7 @@ sdvShape::MovingStreamLock::MovingStreamLock(sdvShape& shape)
     buffer_->suppressHardwareUpdate(true);
     // A normal lock: the texture coordinates between the positions stay.
     auto* base = static_cast<float*>(buffer_->lock(Ogre::HardwareBuffer::HBL_NORMAL));
-    static_cast<VertexSink&>(*this) = VertexSink(base, kFloatsPerVertex, count);
+    static_cast<VertexSink&>(*this) = VertexSink(base, kFloatsPerVertex, count, entityReadsNormals(shape.entity));
 }
 
 sdvShape::MovingStreamLock::~MovingStreamLock()

@@ -171,8 +171,8 @@ TEST_F(MeshManagerTest, WorldBuildingMovesAndTurnsAreRecordedAndRestoreTheNode)
     EXPECT_TRUE(parent->getOrientation().equals(saved, Ogre::Radian(1e-6f)));
     EXPECT_EQ(registry().kinds.back(), "gm");
     EXPECT_EQ(registry().orders.back(), "yzx");
-    // moveAll redraws drawn shapes with the depth factor.
-    EXPECT_EQ(p->renderPositions[0], sdvShape::renderPosition(p->vertices()[0], true, 10));
+    // What a reader sees after moveAll is the drawn shape redrawn with the depth factor.
+    EXPECT_EQ(p->shownPositions()[0], sdvShape::renderPosition(p->vertices()[0], true, 10));
 
     const long double x = p->vertices()[0].x;
     manager->originRotateAll(PlimoVector4(0, 1, 0), 180, true);

@@ -29,6 +29,7 @@ public:
     std::vector<std::string>* destroyLog = nullptr;
     std::vector<std::string>* deleteLog = nullptr;
     int creates = 0;
+    int redraws = 0;
 
     void load(std::string, int, const char*) override {}
     void create() override
@@ -51,6 +52,7 @@ public:
     }
     void redraw(bool depthMode) override
     {
+        ++redraws;
         projectCurrentVertices(depthMode);
         updateCollisionOutline(renderPositions.size());
         const MovingStreamLock sink(*this);

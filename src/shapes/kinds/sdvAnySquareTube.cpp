@@ -91,7 +91,8 @@ void sdvAnySquareTube::create()
 
 void sdvAnySquareTube::writePositionsAndNormals(const VertexSink& sink)
 {
-    squareTube::forEachSegmentVertex(renderPositions, sink.size(), squareTube::FaceNormals::Centre,
+    const auto faceNormals = sink.takesNormals() ? squareTube::FaceNormals::Centre : squareTube::FaceNormals::None;
+    squareTube::forEachSegmentVertex(renderPositions, sink.size(), faceNormals,
                                      [&sink](std::size_t v, const Ogre::Vector3& p, const Ogre::Vector3& n) {
                                          sink.position(v, p.x, p.y, p.z);
                                          sink.normal(v, n);

@@ -66,7 +66,8 @@ void sdvSquareTube::create()
 
 void sdvSquareTube::writePositionsAndNormals(const VertexSink& sink)
 {
-    squareTube::forEachSegmentVertex(renderPositions, sink.size(), squareTube::FaceNormals::Plane,
+    const auto faceNormals = sink.takesNormals() ? squareTube::FaceNormals::Plane : squareTube::FaceNormals::None;
+    squareTube::forEachSegmentVertex(renderPositions, sink.size(), faceNormals,
                                      [&sink](std::size_t v, const Ogre::Vector3& p, const Ogre::Vector3& n) {
                                          sink.position(v, p.x, p.y, p.z);
                                          sink.normal(v, n);

@@ -54,7 +54,8 @@ void centreNormals(const Segment& positions, Ogre::Vector3 (&normals)[4]);
 // segment's box.
 void planeNormals(const Segment& positions, Ogre::Vector3 (&normals)[4]);
 
-enum class FaceNormals { Centre, Plane };
+// None: no normals are worked out, and put is handed the zero vector.
+enum class FaceNormals { Centre, Plane, None };
 
 // Calls put(v, position, normal) for every engine vertex v of the segments
 // that the render positions hold and that fit in the given number of engine
@@ -65,12 +66,13 @@ void forEachSegmentVertex(const std::vector<Ogre::Vector4>& renderPositions, std
 {
     const std::size_t segments = std::min(segmentCount(renderPositions.size()), vertices / kVerticesPerSegment);
     Segment positions;
-    Ogre::Vector3 normals[4];
+    Ogre::Vector3 normals[4] = {Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO,
+                                Ogre::Vector3::ZERO};
     for (std::size_t s = 0; s < segments; ++s) {
         segmentPositions(renderPositions, s, positions);
         if (faceNormals == FaceNormals::Centre)
             centreNormals(positions, normals);
-        else
+        else if (faceNormals == FaceNormals::Plane)
             planeNormals(positions, normals);
         for (std::size_t v = 0; v < kVerticesPerSegment; ++v)
             put(s * kVerticesPerSegment + v, positions[v], normals[v / 4]);
