@@ -10,6 +10,8 @@
 #include <OgreEntity.h>
 #include <OgreLogManager.h>
 #include <OgrePass.h>
+#include <OgreRectangle2D.h>
+#include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -19,18 +21,35 @@
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// A loader frame: while it is drawn the listener skips what lies under the
-// loader, and the corner views are drawn only as the loader lets them be
-// seen. The views' settings are put back as they were when it goes.
+// A bit no object of the program is given: only the objects left with the
+// engine's default flags, which every mask sees, pass it.
+constexpr Ogre::uint32 kUnmaskedOnly = 0x80000000u;
+
+// A loader frame: while it is drawn the listener skips the window's queues
+// under the loader, and the corner views are drawn only as the loader lets
+// them be seen. Over the loader lie the compass screen, which every mask
+// sees, and the manual and help screens when shown: without these the
+// window's views pass only what every mask sees, so that the world is not
+// even gathered for drawing. The views' settings are put back as they were
+// when it goes.
 class LoaderFrame {
 public:
-    LoaderFrame(bool& underLoader, std::initializer_list<Ogre::Viewport*> corners) : underLoader_(underLoader)
+    LoaderFrame(bool& underLoader, Ogre::RenderWindow* window, bool worldScreensShown,
+                std::initializer_list<Ogre::Viewport*> corners)
+        : underLoader_(underLoader)
     {
         underLoader_ = true;
+        for (unsigned short i = 0; window && i < window->getNumViewports(); ++i) {
+            Ogre::Viewport* view = window->getViewport(i);
+            views_.push_back({view, view->getVisibilityMask()});
+            if (!worldScreensShown)
+                view->setVisibilityMask(kUnmaskedOnly);
+        }
         for (Ogre::Viewport* view : corners)
             if (view)
                 corners_.push_back({view, view->isAutoUpdated()});
@@ -38,6 +57,8 @@ public:
     ~LoaderFrame()
     {
         underLoader_ = false;
+        for (const View& v : views_)
+            v.view->setVisibilityMask(v.mask);
         for (const Corner& c : corners_)
             c.view->setAutoUpdated(c.autoUpdated);
     }
@@ -45,11 +66,16 @@ public:
     LoaderFrame& operator=(const LoaderFrame&) = delete;
 
 private:
+    struct View {
+        Ogre::Viewport* view;
+        Ogre::uint32 mask;
+    };
     struct Corner {
         Ogre::Viewport* view;
         bool autoUpdated;
     };
     bool& underLoader_;
+    std::vector<View> views_;
     std::vector<Corner> corners_;
 };
 
@@ -116,7 +142,9 @@ void sdvListener::updateLoader()
     // A headless engine (the tests) has no render system to render with.
     if (Ogre::Root::getSingleton().getRenderSystem()) {
         if (loaderCoversWindow()) {
-            const LoaderFrame frame(drawingUnderLoader, {mapView, compassView});
+            const bool screensShown = std::any_of(manualScreens.begin(), manualScreens.end(),
+                                                  [](const Ogre::Rectangle2D* screen) { return screen->isVisible(); });
+            const LoaderFrame frame(drawingUnderLoader, window, screensShown, {mapView, compassView});
             cornerViewsUnderLoader();
             Ogre::Root::getSingleton().renderOneFrame();
         } else {
