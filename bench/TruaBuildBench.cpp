@@ -7,14 +7,12 @@
 // output goes to standard error, so that standard output holds the report
 // alone (--benchmark_format=json reads as JSON).
 
-#include "DenseFloorMatrix.h"
 #include "HeadlessRig.h"
-#include "ProgramOutput.h"
+#include "MovedPointsFloor.h"
 
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
 #include "geometry/sdvWorldTrs.h"
-
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +33,6 @@ struct BuildResult {
 
 BuildResult buildOnce()
 {
-    const ProgramOutputToStderr quiet;
     HeadlessRig rig;
     BuildResult result{};
     {
@@ -54,24 +51,6 @@ BuildResult buildOnce()
     return result;
 }
 
-double bareLoop(long points)
-{
-    const sdvMatrix4 m = denseFloorMatrix();
-    std::vector<PlimoVector4> src(4096, PlimoVector4(0.1L, 0.2L, 0.3L));
-    std::vector<float> out(3 * 4096);
-    const auto t0 = Clock::now();
-    for (long done = 0; done < points;) {
-        for (std::size_t i = 0; i < src.size() && done < points; ++i, ++done) {
-            const PlimoVector4 p = (m * src[i]).divideW();
-            out[3 * i] = static_cast<float>(p.x);
-            out[3 * i + 1] = static_cast<float>(p.y);
-            out[3 * i + 2] = static_cast<float>(p.z);
-        }
-    }
-    benchmark::DoNotOptimize(out.data());
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
 void TruaBuild(benchmark::State& state)
 {
     const char* bundle = KW_BUNDLE_DIR;
@@ -85,7 +64,7 @@ void TruaBuild(benchmark::State& state)
     for (auto _ : state) {
         const BuildResult r = buildOnce();
         points = r.points;
-        const double bare = bareLoop(points);
+        const double bare = movedPointsFloorSeconds(points);
         best = std::min(best, r.seconds);
         bareBest = std::min(bareBest, bare);
         state.SetIterationTime(r.seconds);

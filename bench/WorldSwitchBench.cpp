@@ -4,20 +4,16 @@
 // switch a real teardown followed by the builder and a few world frames. The
 // resident memory (/proc/self/statm) is read after every switch. Reported:
 // the resident memory after the first round and after the last switch, and
-// the growth per switch in between.
+// the growth per switch in between (the memory after every switch is listed
+// on standard error).
 
-#include "HeadlessRig.h"
-
-
-#include <OgreFrameListener.h>
+#include "WorldSwitchRig.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
-#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -35,18 +31,9 @@ double residentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-void frames(sdvListener& listener, int n, float seconds)
-{
-    Ogre::FrameEvent event;
-    event.timeSinceLastEvent = event.timeSinceLastFrame = seconds;
-    for (int i = 0; i < n; ++i)
-        listener.updateOneFrame(event);
-}
-
 void WorldSwitches(benchmark::State& state)
 {
-    setenv("KLEINWALK_BUNDLE", KW_BUNDLE_DIR, 1);
-    if (chdir(KW_BUNDLE_DIR "/Contents/MacOS") != 0) {
+    if (!enterStagedBundle()) {
         state.SkipWithError("no staged bundle");
         return;
     }
@@ -56,16 +43,14 @@ void WorldSwitches(benchmark::State& state)
     {
         sdvListener listener(&rig.window, rig.camera, rig.scene, rig.devices());
         listener.setMeshManager(rig.meshManager);
-        frames(listener, 1, 0);
-        frames(listener, 4, 0.25f); // the menu stage
-        frames(listener, 2, 0.02f); // the start world's first frames
+        reachStartWorld(listener);
         for (auto _ : state) {
             resident.clear();
             for (int i = 0; i < kSwitches; ++i) {
                 // No intro stops a builder: every key word builds its world.
                 listener.introPending = sdvListener::IntroFlags{false, false, false, false};
                 listener.runWorldKeyWord(kRound[i % kWorlds]);
-                frames(listener, 3, 0.02f);
+                worldFrames(listener, 3, 0.02f);
                 resident.push_back(residentMegabytes());
                 if (i < kWorlds)
                     shapes[i] = static_cast<double>(rig.meshManager->shapes.size());
@@ -81,10 +66,10 @@ void WorldSwitches(benchmark::State& state)
     for (int w = 0; w < kWorlds; ++w)
         state.counters[std::string("shapes_") + kRound[w]] = shapes[w];
     state.counters["growth_per_switch_MB"] = (afterAll - afterRound) / (kSwitches - kWorlds);
-    std::printf("resident MB after each switch:");
+    std::fprintf(stderr, "resident MB after each switch:");
     for (std::size_t i = 0; i < resident.size(); ++i)
-        std::printf("%s%.1f", i % 10 ? " " : "\n  ", resident[i]);
-    std::printf("\n");
+        std::fprintf(stderr, "%s%.1f", i % 10 ? " " : "\n  ", resident[i]);
+    std::fprintf(stderr, "\n");
 }
 BENCHMARK(WorldSwitches)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -130,6 +130,7 @@ bool sdvListener::normalFrame(const Ogre::FrameEvent& evt)
     roverDiagnostic(14);
     interactionHint();
     roverDiagnostic(15);
+    cornerViewsStep();
     return !quitRequested;
 }
 

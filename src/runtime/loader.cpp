@@ -10,13 +10,76 @@
 #include <OgreEntity.h>
 #include <OgreLogManager.h>
 #include <OgrePass.h>
+#include <OgreRectangle2D.h>
+#include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreTechnique.h>
+#include <OgreViewport.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A bit no object of the program is given: only the objects left with the
+// engine's default flags, which every mask sees, pass it.
+constexpr Ogre::uint32 kUnmaskedOnly = 0x80000000u;
+
+// A loader frame: while it is drawn the listener skips the window's queues
+// under the loader, and the corner views are drawn only as the loader lets
+// them be seen. Over the loader lie the compass screen, which every mask
+// sees, and the manual and help screens when shown: without these the
+// window's views pass only what every mask sees, so that the world is not
+// even gathered for drawing. The views' settings are put back as they were
+// when it goes.
+class LoaderFrame {
+public:
+    LoaderFrame(bool& underLoader, Ogre::RenderWindow* window, bool worldScreensShown,
+                std::initializer_list<Ogre::Viewport*> corners)
+        : underLoader_(underLoader)
+    {
+        underLoader_ = true;
+        for (unsigned short i = 0; window && i < window->getNumViewports(); ++i) {
+            Ogre::Viewport* view = window->getViewport(i);
+            views_.push_back({view, view->getVisibilityMask()});
+            if (!worldScreensShown)
+                view->setVisibilityMask(kUnmaskedOnly);
+        }
+        for (Ogre::Viewport* view : corners)
+            if (view)
+                corners_.push_back({view, view->isAutoUpdated()});
+    }
+    ~LoaderFrame()
+    {
+        underLoader_ = false;
+        for (const View& v : views_)
+            v.view->setVisibilityMask(v.mask);
+        for (const Corner& c : corners_)
+            c.view->setAutoUpdated(c.autoUpdated);
+    }
+    LoaderFrame(const LoaderFrame&) = delete;
+    LoaderFrame& operator=(const LoaderFrame&) = delete;
+
+private:
+    struct View {
+        Ogre::Viewport* view;
+        Ogre::uint32 mask;
+    };
+    struct Corner {
+        Ogre::Viewport* view;
+        bool autoUpdated;
+    };
+    bool& underLoader_;
+    std::vector<View> views_;
+    std::vector<Corner> corners_;
+};
+
+} // namespace
 
 int nextLoaderFrame(int frame, unsigned frameCount)
 {
@@ -59,21 +122,44 @@ void sdvListener::advanceLoaderAnimation()
     log.logMessage("UPDATE LOAD 03");
 }
 
+bool sdvListener::loaderCoversWindow() const
+{
+    const Ogre::Overlay* overlay = Ogre::OverlayManager::getSingletonPtr()
+                                       ? Ogre::OverlayManager::getSingleton().getByName("LoadAll")
+                                       : nullptr;
+    return overlay && overlay->isVisible() && loaderPanel && loaderPanel->isVisible() &&
+           loaderPanel->getParent() && loaderPanel->getParent()->isVisible();
+}
+
 // Renders a frame from inside the current one, so that the screen keeps
-// moving during a long build; the world frame itself is not run.
+// moving during a long build; the world frame itself is not run. What the
+// opaque loader covers is not drawn (renderQueueStarted); a world built in
+// place, with the loader hidden, shows as it grows.
 void sdvListener::updateLoader()
 {
     advanceLoaderAnimation();
     OgreBites::WindowEventUtilities::messagePump();
     // A headless engine (the tests) has no render system to render with.
-    if (Ogre::Root::getSingleton().getRenderSystem())
-        Ogre::Root::getSingleton().renderOneFrame();
+    if (Ogre::Root::getSingleton().getRenderSystem()) {
+        if (loaderCoversWindow()) {
+            const bool screensShown = std::any_of(manualScreens.begin(), manualScreens.end(),
+                                                  [](const Ogre::Rectangle2D* screen) { return screen->isVisible(); });
+            const LoaderFrame frame(drawingUnderLoader, window, screensShown, {mapView, compassView});
+            cornerViewsUnderLoader();
+            Ogre::Root::getSingleton().renderOneFrame();
+        } else {
+            Ogre::Root::getSingleton().renderOneFrame();
+        }
+    }
     Ogre::LogManager::getSingleton().logMessage("UPDATE LOAD 04");
 }
 
 void sdvListener::endLoader()
 {
     loaderPanel->hide();
+    // The new world's first frame draws both corners afresh.
+    mapSight.forget();
+    compassSight.forget();
     stopsound("jenovaloading.wav");
     if (!kleinSphereNode) {
         // The outline of the Klein ball for the Euclidean flight: made once,

@@ -1,13 +1,16 @@
 // The minimap and the compass over the top-right corner of the view. Each is
-// drawn every frame into a texture of its own by a camera looking straight
-// down from above the viewer and turned with the viewer's heading, and shown
-// on a screen rectangle whose material carries that texture. Visibility
+// drawn into a texture of its own, in the frames where what it shows has
+// changed, by a camera looking straight down from above the viewer and turned
+// with the viewer's heading, and shown on a screen rectangle whose material
+// carries that texture. Visibility
 // masks keep each camera to its own things: the main view sees the world
 // (1), the minimap the footprints and its floor (2), the compass the rose and
 // the heading arrow (4). The screens, which every mask sees, and the manual
 // are hidden while the textures are drawn.
 
 #include "runtime/sdvListener.h"
+
+#include "shapes/sdvMeshManager.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
@@ -67,11 +70,11 @@ Ogre::Camera* cameraAbove(Ogre::SceneManager* scene, const std::string& name, co
     return camera;
 }
 
-void addCornerView(Ogre::RenderTexture* target, Ogre::Camera* camera, const Ogre::ColourValue& background,
-                   Ogre::uint32 mask)
+Ogre::Viewport* addCornerView(Ogre::RenderTexture* target, Ogre::Camera* camera, const Ogre::ColourValue& background,
+                              Ogre::uint32 mask)
 {
     if (!target)
-        return;
+        return nullptr;
     Ogre::Viewport* view = target->addViewport(camera, 0, 0, 0, 1, 1);
     view->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
     view->setBackgroundColour(background);
@@ -80,6 +83,7 @@ void addCornerView(Ogre::RenderTexture* target, Ogre::Camera* camera, const Ogre
     view->setShadowsEnabled(false);
     view->setVisibilityMask(mask);
     target->setAutoUpdated(true);
+    return view;
 }
 
 // The rectangle over the top-right corner, on the node, its material showing
@@ -153,7 +157,7 @@ void sdvListener::createGoogleMapa()
     mapCamera = cameraAbove(sceneManager, "googleMapaCamera", camera);
     if (camera->getViewport())
         camera->getViewport()->setVisibilityMask(kMainMask);
-    addCornerView(mapTarget, mapCamera, Ogre::ColourValue(1, 1, 0.9f, 1), kMapMask);
+    mapView = addCornerView(mapTarget, mapCamera, Ogre::ColourValue(1, 1, 0.9f, 1), kMapMask);
     mapScreen = cornerScreen(rootChild(sceneManager, "MiniScreenNode"), "Sondravela/googleMapaMat",
                              mapTexture, kMapQueue);
     if (mapTarget)
@@ -162,7 +166,7 @@ void sdvListener::createGoogleMapa()
     Ogre::TexturePtr compassTexture;
     Ogre::RenderTexture* compassTarget = windowSizedTarget("RttTexCompass", window, compassTexture);
     compassCamera = cameraAbove(sceneManager, "googleMapaCameraCompass", camera);
-    addCornerView(compassTarget, compassCamera, Ogre::ColourValue(1, 1, 1, 0), kCompassMask);
+    compassView = addCornerView(compassTarget, compassCamera, Ogre::ColourValue(1, 1, 1, 0), kCompassMask);
     if (!miniRoseNode) {
         Ogre::Entity* rose = bundleEntity(sceneManager, "NEWcuatrovientos", "cuatrovientosNew.mesh");
         Ogre::Entity* arrow = rose ? bundleEntity(sceneManager, "NEWtriangvientos", "cuatrovientosNew.mesh") : nullptr;
@@ -197,6 +201,33 @@ void sdvListener::createGoogleMapa()
             mapFloorNode->setScale(10, 10, 10);
         }
     }
+}
+
+// What the corner cameras see: the screens and the manual, hidden while
+// they draw, left out.
+CornerSight::Scene sdvListener::cornerScene() const
+{
+    return CornerSight::Scene{sceneManager, meshManager->shapes,
+                              {mapScreen ? mapScreen->getParentSceneNode() : nullptr, compassScreenNode, manualNode}};
+}
+
+void sdvListener::cornerViewsStep()
+{
+    const float yaw = viewerYaw().valueRadians();
+    if (mapView)
+        mapView->setAutoUpdated(mapSight.changed(cornerScene(), kMapMask, yaw));
+    if (compassView)
+        compassView->setAutoUpdated(compassSight.changed(cornerScene(), kCompassMask, yaw));
+}
+
+void sdvListener::cornerViewsUnderLoader()
+{
+    if (mapView) {
+        mapView->setAutoUpdated(false);
+        mapSight.forget();
+    }
+    if (compassView)
+        compassView->setAutoUpdated(compassSight.changed(cornerScene(), kCompassMask, viewerYaw().valueRadians()));
 }
 
 void sdvListener::forgetCornerTargets()
@@ -250,10 +281,17 @@ void sdvListener::postRenderTargetUpdate(const Ogre::RenderTargetEvent&)
 }
 
 // The compass lies over everything: its queue starts on a cleared depth
-// buffer, in the compass texture and in the main view alike.
+// buffer, in the compass texture and in the main view alike. In a loader
+// frame the window's queues under the overlays' are covered by the opaque
+// loader and are skipped.
 void sdvListener::renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String&, bool& skipThisInvocation)
 {
     skipThisInvocation = false;
+    if (drawingUnderLoader && queueGroupId < Ogre::RENDER_QUEUE_OVERLAY) {
+        const Ogre::Viewport* view = sceneManager->getCurrentViewport();
+        skipThisInvocation = view && view->getTarget() == window;
+        return;
+    }
     if (queueGroupId != kCompassQueue)
         return;
     if (Ogre::RenderSystem* renderSystem = Ogre::Root::getSingleton().getRenderSystem())

@@ -27,6 +27,7 @@
 #include "geometry/PlimoVector4.h"
 #include "gui/Callback.h"
 #include "runtime/ZelScripter.h"
+#include "runtime/cornerSight.h"
 
 #include <OgreMaterial.h>
 #include <OgreRenderQueueListener.h>
@@ -122,6 +123,8 @@ public:
     // The animation half of updateLoader: the next frame of the picture.
     void advanceLoaderAnimation();
     void endLoader();
+    // The loader is shown: its opaque backdrop hides the whole window.
+    bool loaderCoversWindow() const;
 
     // --- dialogs and question marks (dialogs.cpp) ---
     void showInDialog(const std::string& text, Ogre::OverlayElement* textElement, Ogre::OverlayContainer* area);
@@ -176,6 +179,13 @@ public:
     void createGoogleMapa();
     Ogre::Radian viewerYaw() const;
     void forgetCornerTargets(); // the corner textures no longer call this listener
+    // The end of a world frame: each corner view is drawn in this frame's
+    // render only when what its camera sees has changed since it was drawn.
+    void cornerViewsStep();
+    // A loader frame: the minimap lies under the loader and is not drawn;
+    // the compass, which lies over it, only when it has changed.
+    void cornerViewsUnderLoader();
+    CornerSight::Scene cornerScene() const;
     void createPolyMapa(); // footprintMap.cpp
     bool roverExists() const { return roverCamShape != nullptr; }
 
@@ -543,6 +553,10 @@ public:
     Ogre::SceneNode* compassScreenNode = nullptr;
     Ogre::SceneNode* miniArrowNode = nullptr;
     Ogre::SceneNode* mapFloorNode = nullptr;
+    Ogre::Viewport* mapView = nullptr;     // the corner textures' own
+    Ogre::Viewport* compassView = nullptr;
+    CornerSight mapSight, compassSight;    // what each was last drawn from
+    bool drawingUnderLoader = false;       // a loader frame is being drawn
     // The footprint map's polygons and the two markers, while in the mesh manager.
     std::vector<sdvShape*> footprintShapes;
 

@@ -23,6 +23,17 @@
 //                    viewports <n> camera <name> mask <m> background <r g b a>
 //                    clears <0|1> overlays <0|1> skies <0|1> shadows <0|1>",
 //                    and "MAIN VIEW mask <m>"
+//   --switch-round   once the start world is built, the portal scripts of the
+//                    four main worlds run one after the other (Ugly, back,
+//                    Ombra, back, Astray, back), each a second after the
+//                    world before it stands, their intros never in the way;
+//                    for each switch a line "WORLD SWITCH <script> seconds
+//                    <s>": from the start of the frame whose script says the
+//                    key word to the end of the new world's first frame, and
+//                    "SWITCH ROUND DONE" after the last
+//   --loader-shot N  in each world switch of the round, the window as the
+//                    N-th loader frame drew it, written to
+//                    loader-<switch>.png in the working folder
 //   --help-now       once the start world is built, the help screen's delay
 //                    has run out: the next control point the viewer reaches
 //                    shows the help page, as it would after a minute
@@ -52,6 +63,7 @@
 #include <OgreEntity.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreParticleSystem.h>
+#include <OgreRenderWindow.h>
 #include <OgreRenderTexture.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -64,6 +76,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -78,7 +91,12 @@ struct ProbeOptions {
     bool minimapReport = false;
     bool helpNow = false;
     bool viewReport = false;
+    bool switchRound = false;
+    int loaderShot = 0;
 };
+
+const char* const kSwitchRound[] = {"ugly.txt", "trua.txt", "ombradistro.txt", "trua.txt", "astray.txt", "trua.txt"};
+constexpr int kSwitches = sizeof kSwitchRound / sizeof kSwitchRound[0];
 
 using Clock = std::chrono::steady_clock;
 
@@ -117,10 +135,27 @@ public:
         }
     }
 
+    // Loader frames run only while a world is built.
+    void updateLoader() override
+    {
+        sdvListener::updateLoader();
+        if (!loaderRan_)
+            loaderFramesSeen_ = 0;
+        loaderRan_ = true;
+        if (options_.loaderShot > 0 && ++loaderFramesSeen_ == options_.loaderShot && built_)
+            window->writeContentsToFile("loader-" + std::to_string(switchesDone_) + ".png");
+    }
+
     bool updateOneFrame(const Ogre::FrameEvent& evt) override
     {
-        if (!built_ || menuStage != 0)
-            return sdvListener::updateOneFrame(evt);
+        if (!built_ || menuStage != 0) {
+            const bool go = sdvListener::updateOneFrame(evt);
+            loaderRan_ = false; // the start world's first build is no switch
+            return go;
+        }
+        const Clock::time_point begin = Clock::now();
+        if (options_.switchRound)
+            switchRoundStep(begin);
         if (!options_.script.empty() && !scriptStarted_) {
             scriptStarted_ = true;
             scriptPath = scriptInBundle(options_.script);
@@ -137,6 +172,11 @@ public:
             go = sdvListener::updateOneFrame(evt);
         }
         const Clock::time_point end = Clock::now();
+        if (loaderRan_ && options_.switchRound) {
+            switchFrameStart_ = begin;
+            switchReportDue_ = true;
+        }
+        loaderRan_ = false;
         if (options_.stats)
             count(start, end);
         if (options_.minimapReport && !minimapReported_ && mapCamera) {
@@ -153,6 +193,32 @@ public:
     }
 
 private:
+    // At the start of a frame, the frame before it drawn: the switch it made
+    // ends here; a second later the next script runs.
+    void switchRoundStep(Clock::time_point now)
+    {
+        if (switchReportDue_) {
+            std::printf("\nWORLD SWITCH %s seconds %.4f\n", kSwitchRound[switchesDone_],
+                        std::chrono::duration<double>(now - switchFrameStart_).count());
+            switchReportDue_ = false;
+            ++switchesDone_;
+            nextSwitchAt_ = now + std::chrono::seconds(1);
+            if (switchesDone_ == kSwitches)
+                std::printf("SWITCH ROUND DONE\n");
+            std::fflush(stdout);
+        }
+        if (switchesDone_ == kSwitches || scriptRunning || switchScriptRun_ > switchesDone_)
+            return;
+        if (switchScriptRun_ == 0 && nextSwitchAt_ == Clock::time_point())
+            nextSwitchAt_ = now + std::chrono::seconds(1);
+        if (now < nextSwitchAt_)
+            return;
+        introPending = IntroFlags{false, false, false, false};
+        scriptPath = scriptInBundle(kSwitchRound[switchesDone_]);
+        run_script();
+        ++switchScriptRun_;
+    }
+
     void reportMinimap() const
     {
         for (const char* name : {"RttTex", "RttTexCompass"}) {
@@ -253,6 +319,10 @@ private:
     bool scriptStarted_ = false;
     bool minimapReported_ = false;
     std::string lastView_;
+    bool loaderRan_ = false;
+    bool switchReportDue_ = false;
+    int switchesDone_ = 0, switchScriptRun_ = 0, loaderFramesSeen_ = 0;
+    Clock::time_point switchFrameStart_, nextSwitchAt_;
     Clock::time_point reported_;
     int frames_ = -1;
     double work_ = 0;
@@ -283,10 +353,14 @@ int main(int argc, char** argv)
             options.minimapReport = true;
         else if (std::strcmp(argv[i], "--help-now") == 0)
             options.helpNow = true;
+        else if (std::strcmp(argv[i], "--switch-round") == 0)
+            options.switchRound = true;
+        else if (std::strcmp(argv[i], "--loader-shot") == 0 && i + 1 < argc)
+            options.loaderShot = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr,
                          "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--minimap-report] "
-                         "[--script NAME] [--help-now] [--view-report]\n",
+                         "[--script NAME] [--help-now] [--view-report] [--switch-round] [--loader-shot N]\n",
                          argv[0]);
             return 2;
         }

@@ -164,9 +164,11 @@ RgbImage ProgramInWindow::waitForStillShot(const std::string& name, const std::f
 
 int ProgramInWindow::key(const std::string& k) const
 {
-    const int status = x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
-    pause(400);
-    x.xdotool({"keyup", k});
+    // Down for 0.4 s, timed by xdotool itself: a frame sees it on a busy
+    // machine, and it is up before the program's shortest toggle delay
+    // (0.5 s) has run out, however long a second xdotool would take to start.
+    const int status = x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync"});
+    x.xdotool({"keydown", k, "sleep", "0.4", "keyup", k});
     pause(rests.key);
     return status;
 }
