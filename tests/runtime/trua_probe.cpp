@@ -26,6 +26,8 @@
 //   --help-now       once the start world is built, the help screen's delay
 //                    has run out: the next control point the viewer reaches
 //                    shows the help page, as it would after a minute
+//   --frame-at-least MS  every frame lasts at least MS milliseconds
+// and the key lines of ProbeFrames.h.
 // It prints "START WORLD BUILT" once the world stands, and "UGLY WORLD BUILT"
 // once the Ugly world does.
 
@@ -64,6 +66,7 @@ struct ProbeOptions {
     std::string script;
     bool minimapReport = false;
     bool helpNow = false;
+    std::chrono::milliseconds frameAtLeast{0};
 };
 
 using Clock = std::chrono::steady_clock;
@@ -235,10 +238,10 @@ int main(int argc, char** argv)
             options.minimapReport = true;
         else if (std::strcmp(argv[i], "--help-now") == 0)
             options.helpNow = true;
-        else {
+        else if (!readFrameOption(argc, argv, i, options.frameAtLeast)) {
             std::fprintf(stderr,
                          "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--minimap-report] "
-                         "[--script NAME] [--help-now]\n",
+                         "[--script NAME] [--help-now] [--frame-at-least MS]\n",
                          argv[0]);
             return 2;
         }

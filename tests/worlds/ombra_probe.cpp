@@ -9,7 +9,9 @@
 //   --script NAME    once the start world has run 30 world frames, the
 //                    script NAME of the bundle's scripts folder starts as a
 //                    portal's would (its path printed first)
-// and every second a line "WORLD <name> SHAPES <n>".
+//   --frame-at-least MS  every frame lasts at least MS milliseconds
+// and every second a line "WORLD <name> SHAPES <n>", and the key lines of
+// ProbeFrames.h.
 
 #include "app/reportedRun.h"
 #include "app/sdvApp.h"
@@ -36,6 +38,7 @@ struct ProbeOptions {
     bool calm = false;
     std::vector<std::string> reported;
     std::string script;
+    std::chrono::milliseconds frameAtLeast{0};
 };
 
 using Clock = std::chrono::steady_clock;
@@ -120,8 +123,9 @@ int main(int argc, char** argv)
             options.reported.push_back(argv[++i]);
         } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             options.script = argv[++i];
-        } else {
-            std::fprintf(stderr, "usage: %s [--calm] [--report NAME]... [--script NAME]\n", argv[0]);
+        } else if (!readFrameOption(argc, argv, i, options.frameAtLeast)) {
+            std::fprintf(stderr, "usage: %s [--calm] [--report NAME]... [--script NAME] [--frame-at-least MS]\n",
+                         argv[0]);
             return 2;
         }
     }
