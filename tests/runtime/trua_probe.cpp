@@ -2,7 +2,10 @@
 // benchmark. The world is the program's own; the probe only adds what a test
 // or a measurement needs, chosen on its command line:
 //   --calm           after the start world is built, its rain stops and is
-//                    hidden and the fog flashes are off (a still picture)
+//                    hidden, the fog flashes are off and the help page stays
+//                    away unless --help-now asks for it (a still picture, also
+//                    on a machine slow enough to spend a minute of frames
+//                    before a control point)
 //   --stats          every second of world frames, a line
 //                    "FRAME STATS frames <n> seconds <s> work <w>": the frames
 //                    drawn, the wall time they took and the time spent in the
@@ -89,6 +92,7 @@ public:
                 rain->setVisible(false);
             }
             fogFlashes = false;
+            helpScreenShown = !options_.helpNow;
         }
         if (options_.helpNow)
             helpScreenDelay = 0;

@@ -1,7 +1,8 @@
 // The program with its start world, for the Ombra world's real-window test.
 // The world is the program's own; the probe only adds, on its command line:
-//   --calm           every world's rain stopped and hidden, no fog flashes
-//                    (a still picture, so that only the moving shapes change)
+//   --calm           every world's rain stopped and hidden, no fog flashes,
+//                    no help page (a still picture, so that only the moving
+//                    shapes change)
 //   --report NAME    every second of world frames, a line
 //                    "SHAPE NAME AT <x> <z>": that shape's drawn vertex
 //                    nearest the viewer on the ground plane (the viewer looks
@@ -74,6 +75,7 @@ private:
     void calm()
     {
         fogFlashes = false;
+        helpScreenShown = true;
         if (!sceneManager->hasParticleSystem("astrayPsys1"))
             return;
         Ogre::ParticleSystem* rain = sceneManager->getParticleSystem("astrayPsys1");
