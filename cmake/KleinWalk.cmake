@@ -33,3 +33,12 @@ function(kw_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
+
+# One test of a window test binary run once more with every frame of its
+# probe program lasting at least a second, as on a machine too busy to draw
+# faster: kw_slow_frames_test(binary Suite.Test) registers
+# "Suite.Test.SlowFrames" beside the test's full-speed run.
+function(kw_slow_frames_test binary test)
+  add_test(NAME ${test}.SlowFrames COMMAND ${binary} --gtest_filter=${test})
+  set_tests_properties(${test}.SlowFrames PROPERTIES LABELS window ENVIRONMENT KW_FRAME_AT_LEAST_MS=1000)
+endfunction()

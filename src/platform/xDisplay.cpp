@@ -4,13 +4,27 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The program's own connection, closed as the program ends.
+struct HeldDisplay {
+    Display* display = nullptr;
+    ~HeldDisplay()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+};
+
+} // namespace
+
 std::string unopenableDisplayReason()
 {
-    // Opened and closed again: the render system opens its own connection.
-    if (Display* display = XOpenDisplay(nullptr)) {
-        XCloseDisplay(display);
+    static HeldDisplay held;
+    if (!held.display)
+        held.display = XOpenDisplay(nullptr);
+    if (held.display)
         return {};
-    }
     const char* name = std::getenv("DISPLAY");
     if (!name)
         return "no X display to show a window on: DISPLAY is not set";

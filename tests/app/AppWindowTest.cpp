@@ -71,12 +71,15 @@ bool pressKey(const XvfbSession& x, const std::string& key)
 // world frame polls act while they are down), then lets it go.
 // The key is pressed again every two seconds, pointer and focus first, on
 // every window of the program's name: on a loaded machine a press can reach
-// the window before it takes the focus.
+// the window before it takes the focus. A loaded machine may take a frame of
+// seconds to read the key and as long again to take the world down: the
+// program is given twice the patience to end.
 bool holdKeyUntilExit(const XvfbSession& x, const std::string& key, Process& program, int& status)
 {
     bool pressed = false;
     status = -1;
-    for (int attempt = 0; attempt < 30 && status == -1; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * kPatienceMs);
+    while (status == -1 && std::chrono::steady_clock::now() < deadline) {
         std::string ids;
         x.xdotool({"search", "--name", kWindowName}, &ids);
         std::istringstream lines(ids);
@@ -402,4 +405,41 @@ TEST(ProgramWindow, ABundleThatCannotTakeTheLogNorAScreenshotSaysSoAndRunsOn)
     EXPECT_EQ(readFile(options.stderrPath), "KleinWalk: the engine log " + macos +
                                                 "/Ogre.log cannot be written (Is a directory): the run goes on "
                                                 "without it\n" + screenshotLine);
+}
+
+// A bare server resets whenever its last client leaves (xvfb-run, xinit, a
+// kiosk session), and the program is often its only client. Start after
+// start, the options window gives way to the main window, which builds the
+// start world, and Escape ends the run.
+TEST(ProgramWindow, OnABareServerEveryStartReachesTheStartWorld)
+{
+    XvfbSession x(1024, 768, ServerReset::WhenLastClientLeaves);
+    ASSERT_TRUE(x.ok());
+    const std::string bundle = bundleWithResourceList("BareServer.app", readFile(kMacOS + "/resources.cfg"));
+    for (int start = 1; start <= 6; ++start) {
+        const std::string name = "bare-server-" + std::to_string(start);
+        Process::Options options;
+        options.workingDir = bundle + "/Contents/MacOS";
+        options.env = programEnvironment(x);
+        options.env["KLEINWALK_BUNDLE"] = bundle;
+        options.stdoutPath = artefactDir() + "/" + name + ".out";
+        options.stderrPath = artefactDir() + "/" + name + ".err";
+        Process program({kProgram}, options);
+        ASSERT_TRUE(waitForText(options.stdoutPath, "setup D0ne", 60000)) << name << ": " << readFile(options.stderrPath);
+        shotShowing(x, artefactDir() + "/" + name + "-menu.png", kGrey[0], kGrey[1], kGrey[2], 0.02);
+        int status = -1;
+        bool taken = false;
+        for (int i = 0; i < 8 && !taken && status == -1; ++i) {
+            ASSERT_TRUE(pressKey(x, "Return")) << name;
+            taken = waitForText(options.stdoutPath, "FOVY->", 10000);
+            status = taken ? -1 : program.wait(std::chrono::milliseconds(0));
+        }
+        ASSERT_EQ(status, -1) << name << " ended after the options window: " << readFile(options.stderrPath);
+        ASSERT_TRUE(waitForText(options.stdoutPath, "\nINDIALOG\nREAD\nSHOWN", 120000))
+            << name << ": " << readFile(options.stderrPath);
+        EXPECT_EQ(count(readFile(options.stdoutPath), "setup D0ne"), 2u) << name;
+        ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
+        EXPECT_EQ(status, 0) << name << ": " << readFile(options.stderrPath);
+        EXPECT_EQ(readFile(options.stderrPath), "") << name;
+    }
 }

@@ -11,16 +11,28 @@
 
 namespace {
 
-// Share of the pixels in rows [y0, y1) that differ by more than 40 in a channel.
-double changed(const RgbImage& a, const RgbImage& b, double from = 0, double to = 1)
+// The greeting's box: 640 x 240 pixels in the middle of the window. It stays
+// 13 seconds of frames shorter than a second, and for good when every frame
+// is longer; the pictures are compared around it.
+bool inGreeting(const RgbImage& a, int x, int y)
+{
+    return std::abs(2 * x - a.width) < 640 && std::abs(2 * y - a.height) < 240;
+}
+
+// Share of the pixels around the greeting's box that differ by more than 40
+// in a channel.
+double changed(const RgbImage& a, const RgbImage& b)
 {
     if (a.empty() || a.width != b.width || a.height != b.height)
         return 0;
     long n = 0, total = 0;
-    for (int y = static_cast<int>(from * a.height); y < static_cast<int>(to * a.height); ++y)
-        for (int x = 0; x < a.width; ++x, ++total) {
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            if (inGreeting(a, x, y))
+                continue;
             const std::uint8_t* p = a.at(x, y);
             const std::uint8_t* q = b.at(x, y);
+            ++total;
             if (std::abs(p[0] - q[0]) > 40 || std::abs(p[1] - q[1]) > 40 || std::abs(p[2] - q[2]) > 40)
                 ++n;
         }
@@ -50,13 +62,13 @@ TEST_F(WalkInWindow, KeysWalkTurnAndToggleInTheProbeWorld)
     linkScripts();
     start({KW_WALK_PROBE_PATH});
     ASSERT_TRUE(leaveTheTitle("PROBE WORLD BUILT")) << err();
-    // The greeting stays 13 seconds; the checks below compare whole screens
-    // over more than that, so they start once it has gone.
-    // The height display's yellow figures stay.
-    constexpr long kNoGreeting = 2000;
-    const RgbImage start =
-        waitForStillShot("start", [](const RgbImage& s) { return yellowPixels(s) < kNoGreeting; });
-    ASSERT_LT(yellowPixels(start), kNoGreeting) << "the greeting gone";
+    // The checks start from the probe world once the greeting has shown over
+    // it (the loader gone) and the picture stands still.
+    constexpr long kGreeting = 640 * 240 * 7 / 10;
+    const RgbImage greeting =
+        waitForShot("greeting", [](const RgbImage& s) { return yellowPixels(s) >= kGreeting; });
+    ASSERT_GE(yellowPixels(greeting), kGreeting) << "the greeting over the probe world";
+    const RgbImage start = waitForStillShot("start");
 
     // Each check waits for the picture it expects after the key: one that
     // differs from the start in more than share of its pixels, or in less.

@@ -2,7 +2,10 @@
 // benchmark. The world is the program's own; the probe only adds what a test
 // or a measurement needs, chosen on its command line:
 //   --calm           after the start world is built, its rain stops and is
-//                    hidden and the fog flashes are off (a still picture)
+//                    hidden, the fog flashes are off and the help page stays
+//                    away unless --help-now asks for it (a still picture, also
+//                    on a machine slow enough to spend a minute of frames
+//                    before a control point)
 //   --stats          every second of world frames, a line
 //                    "FRAME STATS frames <n> seconds <s> work <w>": the frames
 //                    drawn, the wall time they took and the time spent in the
@@ -46,6 +49,8 @@
 //                    camera's place, whether the rover is drawn, the corner
 //                    box shown, each button's pressed state and whether it is
 //                    shown, which view the top dialog names, and the eye height
+//   --frame-at-least MS  every frame lasts at least MS milliseconds
+// and the key lines of ProbeFrames.h.
 // It prints "START WORLD BUILT" once the world stands, and "UGLY WORLD BUILT"
 // once the Ugly world does.
 
@@ -93,6 +98,7 @@ struct ProbeOptions {
     bool viewReport = false;
     bool switchRound = false;
     int loaderShot = 0;
+    std::chrono::milliseconds frameAtLeast{0};
 };
 
 const char* const kSwitchRound[] = {"ugly.txt", "trua.txt", "ombradistro.txt", "trua.txt", "astray.txt", "trua.txt"};
@@ -118,6 +124,7 @@ public:
                 rain->setVisible(false);
             }
             fogFlashes = false;
+            helpScreenShown = !options_.helpNow;
         }
         if (options_.helpNow)
             helpScreenDelay = 0;
@@ -357,10 +364,11 @@ int main(int argc, char** argv)
             options.switchRound = true;
         else if (std::strcmp(argv[i], "--loader-shot") == 0 && i + 1 < argc)
             options.loaderShot = std::atoi(argv[++i]);
-        else {
+        else if (!readFrameOption(argc, argv, i, options.frameAtLeast)) {
             std::fprintf(stderr,
                          "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--minimap-report] "
-                         "[--script NAME] [--help-now] [--view-report] [--switch-round] [--loader-shot N]\n",
+                         "[--script NAME] [--help-now] [--view-report] [--switch-round] [--loader-shot N] "
+                         "[--frame-at-least MS]\n",
                          argv[0]);
             return 2;
         }

@@ -1,6 +1,8 @@
 // The program with a small test world in front of the viewer: a tiled ground
 // disc and a few green blocks ahead, built right after the first world frame
-// (the start world is empty on this branch). Otherwise the program as it is.
+// in place of the start world. Otherwise the program as it is, with the key
+// lines of ProbeFrames.h and, on its command line:
+//   --frame-at-least MS  every frame lasts at least MS milliseconds
 
 #include "app/reportedRun.h"
 #include "app/sdvApp.h"
@@ -9,16 +11,24 @@
 #include "shapes/sdvExtrude.h"
 #include "shapes/sdvMeshManager.h"
 
-#include <OgreRoot.h>
+#include "ProbeApp.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
+struct WalkOptions {
+    std::chrono::milliseconds frameAtLeast{0};
+};
+
 class ProbeListener : public sdvListener {
 public:
-    using sdvListener::sdvListener;
+    ProbeListener(Ogre::RenderWindow* w, Ogre::Camera* c, Ogre::SceneManager* s, const WalkOptions&)
+        : sdvListener(w, c, s)
+    {
+    }
 
     bool updateOneFrame(const Ogre::FrameEvent& evt) override
     {
@@ -71,22 +81,18 @@ private:
     bool built_ = false;
 };
 
-class ProbeApp : public sdvApp {
-protected:
-    void createFrameListener() override
-    {
-        mFrameListener = new ProbeListener(mWindow, mCamera, mSceneMgr);
-        mRoot->addFrameListener(mFrameListener);
-        mFrameListener->setMeshManager(mMeshManager);
-    }
-};
-
 } // namespace
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
-    return reportedRun([] {
-        ProbeApp app;
+    WalkOptions options;
+    for (int i = 1; i < argc; ++i)
+        if (!readFrameOption(argc, argv, i, options.frameAtLeast)) {
+            std::fprintf(stderr, "usage: %s [--frame-at-least MS]\n", argv[0]);
+            return 2;
+        }
+    return reportedRun([&] {
+        ProbeApp<ProbeListener, WalkOptions> app(options);
         return app.go();
     });
 }

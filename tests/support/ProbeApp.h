@@ -1,9 +1,12 @@
 #pragma once
 // The program with a probe's own frame listener: Listener is made from the
 // window, the camera, the scene manager and the probe's options, and finds
-// the shapes through the program's mesh manager.
+// the shapes through the program's mesh manager. Its frames are the ones the
+// window tests drive (ProbeFrames.h), each at least options.frameAtLeast long.
 
 #include "app/sdvApp.h"
+
+#include "ProbeFrames.h"
 
 #include <OgreRoot.h>
 
@@ -14,7 +17,8 @@ public:
 protected:
     void createFrameListener() override
     {
-        mFrameListener = new Listener(mWindow, mCamera, mSceneMgr, options_);
+        mFrameListener =
+            new ProbeFrames<Listener>(options_.frameAtLeast, mWindow, mCamera, mSceneMgr, options_);
         mRoot->addFrameListener(mFrameListener);
         mFrameListener->setMeshManager(mMeshManager);
     }

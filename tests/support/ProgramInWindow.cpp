@@ -1,7 +1,10 @@
 #include "ProgramInWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -11,6 +14,29 @@ const std::string kWindowName = "OGRE Render Window";
 
 // Two shots of a picture that stands still differ by less than this.
 constexpr double kStill = 0.5;
+
+// A key held this long with no frame reading it is pressed again (the
+// window may not have had the focus yet).
+constexpr int kPressAgainMs = 20000;
+// How often the output is read while a key is down: the key is let go this
+// soon after the frame that read it.
+constexpr int kPressPollMs = 10;
+// A toggle key still down after this much frame time acts again.
+constexpr double kToggleRest = 0.5;
+
+// The file from byte offset on.
+std::string readFrom(const std::string& path, std::size_t offset)
+{
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(offset));
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::size_t fileSize(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    return in ? static_cast<std::size_t>(in.tellg()) : 0;
+}
 
 // The last lines of text, for a failure message.
 std::string tail(const std::string& text)
@@ -27,6 +53,21 @@ std::string tail(const std::string& text)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "waited " << timeoutMs / 1000 << " s for " << what << " in " << file
                                          << "; it ends:" << tail(readFile(file));
+}
+
+// The milliseconds every probe frame lasts at least, as the environment asks
+// (KW_FRAME_AT_LEAST_MS); empty for frames at full speed.
+std::string frameAtLeast()
+{
+    const char* least = std::getenv("KW_FRAME_AT_LEAST_MS");
+    return least ? least : "";
+}
+
+// The work folder of a test: a run with slowed frames has its own, so that it
+// may run beside the full-speed one.
+std::string workFolder(const std::string& folder)
+{
+    return artefactDir() + "/" + folder + (frameAtLeast().empty() ? "" : "-slow-frames");
 }
 
 } // namespace
@@ -71,7 +112,7 @@ ProgramInWindow::ProgramInWindow(int width, int height, Rests rests) : x(width, 
 
 bool ProgramInWindow::copyBundle(const std::string& folder, const std::vector<std::string>& leftOut)
 {
-    work = artefactDir() + "/" + folder;
+    work = workFolder(folder);
     bundle = work + "/KleinWalk.app";
     macOS = bundle + "/Contents/MacOS";
     std::string copy = "rm -rf '" + work + "' && mkdir -p '" + work + "' && cp -rs '" KW_BUNDLE_DIR "' '" + bundle +
@@ -83,7 +124,7 @@ bool ProgramInWindow::copyBundle(const std::string& folder, const std::vector<st
 
 void ProgramInWindow::useStagedBundle(const std::string& folder)
 {
-    work = artefactDir() + "/" + folder;
+    work = workFolder(folder);
     bundle = KW_BUNDLE_DIR;
     macOS = bundle + "/Contents/MacOS";
     std::system(("rm -rf '" + work + "' && mkdir -p '" + work + "'").c_str());
@@ -104,7 +145,10 @@ void ProgramInWindow::start(const std::vector<std::string>& argv)
     options.env["KLEINWALK_BUNDLE"] = bundle;
     options.stdoutPath = work + "/run.out";
     options.stderrPath = work + "/run.err";
-    program = std::make_unique<Process>(argv, options);
+    std::vector<std::string> args = argv;
+    if (!frameAtLeast().empty())
+        args.insert(args.end(), {"--frame-at-least", frameAtLeast()});
+    program = std::make_unique<Process>(args, options);
 }
 
 bool ProgramInWindow::leaveTheTitle(const std::string& line)
@@ -113,7 +157,7 @@ bool ProgramInWindow::leaveTheTitle(const std::string& line)
         return false;
     pause(1500);
     for (int i = 0; i < 10 && !waitFor(line, i == 0 ? 0 : 15000); ++i)
-        key("Return");
+        tap("Return");
     return waitFor(line, kPatienceMs);
 }
 
@@ -162,22 +206,49 @@ RgbImage ProgramInWindow::waitForStillShot(const std::string& name, const std::f
         timeoutMs);
 }
 
-int ProgramInWindow::key(const std::string& k) const
+bool ProgramInWindow::press(const std::string& k, int ms) const
 {
-    // Down for 0.4 s, timed by xdotool itself: a frame sees it on a busy
-    // machine, and it is up before the program's shortest toggle delay
-    // (0.5 s) has run out, however long a second xdotool would take to start.
-    const int status = x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync"});
+    const std::string down = "\nKEY DOWN " + k + "\n", up = "\nKEY UP " + k + " held ";
+    const std::size_t from = fileSize(options.stdoutPath);
+    std::string since;
+    const auto read = [&](const std::string& line) {
+        since = readFrom(options.stdoutPath, from);
+        return since.find(line) != std::string::npos;
+    };
+    bool taken = false;
+    for (int i = 0; i < kPatienceMs / kPressAgainMs && !taken; ++i) {
+        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
+        taken = waitUntil([&] { return read(down); }, kPressAgainMs, kPressPollMs);
+    }
+    if (taken)
+        pause(ms);
+    x.xdotool({"keyup", k});
+    if (!taken || !waitUntil([&] { return read(up); }, kPatienceMs, kPressPollMs))
+        return false;
+    const double held = std::atof(since.c_str() + since.find(up) + up.size());
+    return ms > 0 || held < kToggleRest;
+}
+
+void ProgramInWindow::tap(const std::string& k) const
+{
+    // Down for 0.4 s, timed by xdotool itself: up before the program's
+    // shortest toggle delay (0.5 s) has run out, however long a second
+    // xdotool would take to start.
+    x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync"});
     x.xdotool({"keydown", k, "sleep", "0.4", "keyup", k});
     pause(rests.key);
-    return status;
+}
+
+bool ProgramInWindow::key(const std::string& k) const
+{
+    const bool once = press(k, 0);
+    pause(rests.key);
+    return once;
 }
 
 void ProgramInWindow::hold(const std::string& k, int ms) const
 {
-    x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
-    pause(ms);
-    x.xdotool({"keyup", k});
+    press(k, ms);
     pause(rests.hold);
 }
 
@@ -213,18 +284,27 @@ bool ProgramInWindow::enterThePortal(const std::string& script, RgbImage& lastVi
 {
     std::string turnLeft = "Left", turnRight = "Right";
     double lastAngle = 0;
-    bool turned = false;
+    // The bearing within which the shortest turn cannot bring the portal
+    // nearer ahead: half that turn, which no press makes shorter than a frame.
+    double aimed = 12;
+    bool turned = false, shortTurn = false;
     for (int i = 0; i < 200 && out().find(script) == std::string::npos; ++i) {
         double px = 0, pz = 0;
         if (!lastPortalReport(out(), px, pz))
             return false;
         const double angle = std::atan2(pz, px) * 180 / M_PI;
-        // A turn that made the bearing worse means the keys turn the other way.
-        if (turned && std::abs(angle) > std::abs(lastAngle) + 1 && std::abs(angle) < 170)
-            std::swap(turnLeft, turnRight);
+        if (turned && std::abs(angle) < 170) {
+            // A turn that made the bearing worse on the same side means the
+            // keys turn the other way; one that went past it was too long.
+            if ((angle > 0) == (lastAngle > 0) && std::abs(angle) > std::abs(lastAngle) + 1)
+                std::swap(turnLeft, turnRight);
+            else if (shortTurn)
+                aimed = std::max(aimed, std::abs(angle - lastAngle) / 2 + 1);
+        }
         turned = false;
-        if (std::hypot(px, pz) > 2 && std::abs(angle) > 12) {
-            hold(angle > 0 ? turnRight : turnLeft, std::abs(angle) > 45 ? 600 : 200);
+        if (std::hypot(px, pz) > 2 && std::abs(angle) > aimed) {
+            shortTurn = std::abs(angle) <= 45;
+            hold(angle > 0 ? turnRight : turnLeft, shortTurn ? 200 : 600);
             turned = true;
         } else if (std::hypot(px, pz) > 2.5) {
             hold("Up", 1500);
@@ -240,8 +320,18 @@ bool ProgramInWindow::enterThePortal(const std::string& script, RgbImage& lastVi
 
 int ProgramInWindow::quit(std::chrono::seconds wait)
 {
-    x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
-    const int status = program->wait(wait);
+    const std::size_t from = fileSize(options.stdoutPath);
+    const auto read = [&] { return readFrom(options.stdoutPath, from).find("\nKEY DOWN Escape\n") != std::string::npos; };
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    int status = -1;
+    bool taken = false;
+    while (status == -1 && !taken && std::chrono::steady_clock::now() < deadline) {
+        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
+        status = program->wait(std::chrono::seconds(10));
+        taken = read();
+    }
+    if (status == -1 && taken)
+        status = program->wait(std::chrono::milliseconds(kPatienceMs));
     x.xdotool({"keyup", "Escape"});
     return status;
 }

@@ -1,10 +1,16 @@
 #pragma once
 // The real program in a private X server for one test: a work folder under
 // the artefacts (the staged bundle used as it is, or copied with links so
-// the test may change files of its own), the probe program started there on
-// the server's display, the title scene left with Return, keys held and
+// the test may change files of its own), a probe program started there on
+// the server's display, the title scene left with Return, keys pressed and
 // clicks made with xdotool, screenshots, and Escape to end the run. Each
 // test keeps its own steps and checks.
+//
+// A probe reads the keyboard once a frame and says which keys it read down
+// and up (ProbeFrames.h); a key is held until the program has read it, so no
+// press is lost to a slow frame, and let go at once, so that a toggle key
+// acts once. With KW_FRAME_AT_LEAST_MS set in the environment every probe
+// frame lasts at least that many milliseconds.
 
 #include "XvfbSession.h"
 
@@ -94,10 +100,13 @@ protected:
     RgbImage waitForStillShot(const std::string& name, const std::function<bool(const RgbImage&)>& seen = {},
                               int timeoutMs = kPatienceMs) const;
 
-    // A short press, long enough for the frame that polls the keys even on a
-    // loaded machine, short of the half second after which a held toggle key
-    // would toggle again; the status of the xdotool call that presses it.
-    int key(const std::string& k) const;
+    // A press of k: held down until a frame of the program has read it (made
+    // again while none does), let go at once, and done when a frame has read
+    // it up; then the rest. True when the program read the press and the
+    // release within the frame time after which a held toggle key would act
+    // a second time.
+    bool key(const std::string& k) const;
+    // The same, held ms longer once the program has read it.
     void hold(const std::string& k, int ms) const;
     WindowOrigin origin() const;
     // A left click at window pixel (wx, wy), the pointer moved there first.
@@ -110,7 +119,8 @@ protected:
     // portal is reported or the script never runs.
     bool enterThePortal(const std::string& script, RgbImage& lastView);
 
-    // Holds Escape until the program ends (or wait passes); its status or -1.
+    // Holds Escape until a frame of the program reads it (or wait passes),
+    // then until the run ends (within the patience); its status or -1.
     int quit(std::chrono::seconds wait = std::chrono::seconds(90));
     // Ends a run still going with Escape.
     void TearDown() override
@@ -119,6 +129,14 @@ protected:
             quit();
     }
 
+private:
+    // Presses k as key() does, held ms longer once read; true as key() says.
+    bool press(const std::string& k, int ms) const;
+    // A plain press of 400 ms, for the options window, whose frames do not
+    // report their keys.
+    void tap(const std::string& k) const;
+
+protected:
     XvfbSession x;
     Rests rests;
     std::string work, bundle, macOS;

@@ -26,7 +26,7 @@ double RgbImage::differingShare(int x0, int y0, int x1, int y1, int r, int g, in
     return total ? static_cast<double>(differing) / total : 0.0;
 }
 
-XvfbSession::XvfbSession(int width, int height)
+XvfbSession::XvfbSession(int width, int height, ServerReset reset)
 {
     // Xvfb picks a free display itself and writes its number to the pipe.
     int fds[2];
@@ -35,11 +35,12 @@ XvfbSession::XvfbSession(int width, int height)
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     Process::Options options;
     options.stderrPath = artefactDir() + "/xvfb-" + std::to_string(getpid()) + ".log";
+    std::vector<std::string> argv{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
+                                  "-nolisten", "tcp"};
+    if (reset == ServerReset::Never)
+        argv.push_back("-noreset");
     // The write end is inherited by the server (no close-on-exec).
-    server_ = std::make_unique<Process>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                                 "-nolisten", "tcp", "-noreset"},
-        options);
+    server_ = std::make_unique<Process>(argv, options);
     close(fds[1]);
     fcntl(fds[0], F_SETFL, O_NONBLOCK);
     std::string number;

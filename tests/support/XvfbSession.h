@@ -31,9 +31,14 @@ long yellowPixels(const RgbImage& shot);
 // ends as soon as its condition holds.
 constexpr int kPatienceMs = 120000;
 
+// Whether the server resets when its last client leaves, as a bare server
+// does (xvfb-run, xinit), or never (-noreset, as a desktop that keeps clients
+// of its own).
+enum class ServerReset { Never, WhenLastClientLeaves };
+
 class XvfbSession {
 public:
-    explicit XvfbSession(int width = 1024, int height = 768);
+    explicit XvfbSession(int width = 1024, int height = 768, ServerReset reset = ServerReset::Never);
     ~XvfbSession();
 
     bool ok() const { return display_ >= 0; }

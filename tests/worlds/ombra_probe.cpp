@@ -1,7 +1,8 @@
 // The program with its start world, for the Ombra world's real-window test.
 // The world is the program's own; the probe only adds, on its command line:
-//   --calm           every world's rain stopped and hidden, no fog flashes
-//                    (a still picture, so that only the moving shapes change)
+//   --calm           every world's rain stopped and hidden, no fog flashes,
+//                    no help page (a still picture, so that only the moving
+//                    shapes change)
 //   --report NAME    every second of world frames, a line
 //                    "SHAPE NAME AT <x> <z>": that shape's drawn vertex
 //                    nearest the viewer on the ground plane (the viewer looks
@@ -9,7 +10,9 @@
 //   --script NAME    once the start world has run 30 world frames, the
 //                    script NAME of the bundle's scripts folder starts as a
 //                    portal's would (its path printed first)
-// and every second a line "WORLD <name> SHAPES <n>".
+//   --frame-at-least MS  every frame lasts at least MS milliseconds
+// and every second a line "WORLD <name> SHAPES <n>", and the key lines of
+// ProbeFrames.h.
 
 #include "app/reportedRun.h"
 #include "app/sdvApp.h"
@@ -36,6 +39,7 @@ struct ProbeOptions {
     bool calm = false;
     std::vector<std::string> reported;
     std::string script;
+    std::chrono::milliseconds frameAtLeast{0};
 };
 
 using Clock = std::chrono::steady_clock;
@@ -71,6 +75,7 @@ private:
     void calm()
     {
         fogFlashes = false;
+        helpScreenShown = true;
         if (!sceneManager->hasParticleSystem("astrayPsys1"))
             return;
         Ogre::ParticleSystem* rain = sceneManager->getParticleSystem("astrayPsys1");
@@ -120,8 +125,9 @@ int main(int argc, char** argv)
             options.reported.push_back(argv[++i]);
         } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             options.script = argv[++i];
-        } else {
-            std::fprintf(stderr, "usage: %s [--calm] [--report NAME]... [--script NAME]\n", argv[0]);
+        } else if (!readFrameOption(argc, argv, i, options.frameAtLeast)) {
+            std::fprintf(stderr, "usage: %s [--calm] [--report NAME]... [--script NAME] [--frame-at-least MS]\n",
+                         argv[0]);
             return 2;
         }
     }
