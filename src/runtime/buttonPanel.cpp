@@ -183,15 +183,22 @@ void sdvListener::helicopterViewButton(bool pressed)
         helicopterButton->proceedPresss();
         return;
     }
-    if (freezeButton)
+    if (freezeButton) {
         freezeButton->shown = false;
+        freezeButton->hide();
+    }
+    placeCamera(camera, Ogre::Vector3::ZERO);
+    aimCamera(camera, Ogre::Vector3::UNIT_X);
+    pitchCamera(camera, Ogre::Degree(hyperPitch));
+    showWalkingView();
+}
+
+void sdvListener::showWalkingView()
+{
     clearDialog(topDialogText, topDialogArea);
     clearDialog(cornerDialogText, cornerDialogArea);
     if (compassNode)
         compassNode->setPosition(compassRestPosition);
-    placeCamera(camera, Ogre::Vector3::ZERO);
-    aimCamera(camera, Ogre::Vector3::UNIT_X);
-    pitchCamera(camera, Ogre::Degree(hyperPitch));
     helicopterView = false;
     for (PanelGUI::Button* b : {zoomOutButton, zoomInButton, raiseButton, lowerButton})
         if (b)
@@ -200,8 +207,6 @@ void sdvListener::helicopterViewButton(bool pressed)
         roverFrame->show();
     if (helicopterFrame)
         helicopterFrame->hide();
-    if (freezeButton)
-        freezeButton->hide();
     if (roverExists()) {
         setShapeVisible(roverTubeShape, false);
         setShapeVisible(roverCamShape, false);
@@ -220,18 +225,7 @@ void sdvListener::leaveHelicopterView()
     if (startPanel)
         startPanel->hide();
     // The helicopter view's, as the helicopter button's release leaves it.
-    clearDialog(topDialogText, topDialogArea);
-    clearDialog(cornerDialogText, cornerDialogArea);
-    if (compassNode)
-        compassNode->setPosition(compassRestPosition);
-    helicopterView = false;
-    for (PanelGUI::Button* b : {zoomOutButton, zoomInButton, raiseButton, lowerButton})
-        if (b)
-            b->hide();
-    if (roverFrame)
-        roverFrame->show();
-    if (helicopterFrame)
-        helicopterFrame->hide();
+    showWalkingView();
     // Both toggles released, and drawn so until the pointer next lights one.
     if (freezeButton) {
         freezeButton->pressed = false;
@@ -244,9 +238,5 @@ void sdvListener::leaveHelicopterView()
         helicopterButton->activate(false);
         helicopterButton->shown = true;
         helicopterButton->show();
-    }
-    if (roverExists()) {
-        setShapeVisible(roverTubeShape, false);
-        setShapeVisible(roverCamShape, false);
     }
 }

@@ -216,6 +216,10 @@ public:
     // they were entered: the flags, the buttons, the corner box, the compass
     // and the rover go back to walking. The camera is the caller's.
     void leaveHelicopterView();
+    // What the helicopter view showed put back as walking shows it: the top
+    // and corner words cleared, the compass at rest, the camera buttons
+    // hidden, the rover's box instead of the helicopter's, the rover hidden.
+    void showWalkingView();
     bool manualShown = false;
 
     // --- the rover (hyperRover.cpp) ---

@@ -13,21 +13,8 @@
 
 namespace {
 
-class FramePipelineTest : public ShapeTest {
+class FramePipelineTest : public ManagedShapeTest {
 protected:
-    void SetUp() override
-    {
-        ShapeTest::SetUp();
-        wexmu::setmu(0.24L);
-        manager = std::make_unique<sdvMeshManager>(parent);
-        sdvMainGlobals::Instance()->meshManager = manager.get();
-    }
-    void TearDown() override
-    {
-        sdvMainGlobals::Instance()->meshManager = nullptr;
-        ShapeTest::TearDown();
-    }
-
     // A drawn pentagonal prism 3 world units out along x and z.
     sdvExtrude* building(const std::string& name)
     {
@@ -66,8 +53,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<sdvMeshManager> manager;
-    std::vector<std::unique_ptr<sdvShape>> owned;
 };
 
 TEST_F(FramePipelineTest, RenderPositionsAreTheProjectionOfTheVerticesRead)

@@ -8,6 +8,7 @@
 
 #include "geometry/hyperbolic.h"
 #include "geometry/sdvMainGlobals.h"
+#include "shapes/sdvMeshManager.h"
 #include "shapes/sdvShape.h"
 
 #include <OgreHardwareIndexBuffer.h>
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 class ShapeTest : public HeadlessEngineTest {
@@ -33,6 +35,27 @@ protected:
     sdvWorldTrs& registry() { return *sdvMainGlobals::Instance()->worldTrs; }
 
     Ogre::SceneNode* parent = nullptr;
+};
+
+// The shape fixture with a mesh manager registered as the program's (mu 0.24,
+// the start world's), and the shapes a test makes owned until its end.
+class ManagedShapeTest : public ShapeTest {
+protected:
+    void SetUp() override
+    {
+        ShapeTest::SetUp();
+        wexmu::setmu(0.24L);
+        manager = std::make_unique<sdvMeshManager>(parent);
+        sdvMainGlobals::Instance()->meshManager = manager.get();
+    }
+    void TearDown() override
+    {
+        sdvMainGlobals::Instance()->meshManager = nullptr;
+        ShapeTest::TearDown();
+    }
+
+    std::unique_ptr<sdvMeshManager> manager;
+    std::vector<std::unique_ptr<sdvShape>> owned;
 };
 
 // One engine vertex as read back from a shape's vertex buffer.

@@ -63,6 +63,12 @@ std::string frameAtLeast()
     return least ? least : "";
 }
 
+// The same in milliseconds; 0 at full speed.
+int slowedFrameMs()
+{
+    return std::atoi(frameAtLeast().c_str());
+}
+
 // The work folder of a test: a run with slowed frames has its own, so that it
 // may run beside the full-speed one.
 std::string workFolder(const std::string& folder)
@@ -195,13 +201,19 @@ RgbImage ProgramInWindow::waitForShot(const std::string& name, const std::functi
 RgbImage ProgramInWindow::waitForStillShot(const std::string& name, const std::function<bool(const RgbImage&)>& seen,
                                            int timeoutMs) const
 {
+    // Two shots within one slowed frame are alike however the picture moves
+    // from frame to frame: such shots are two frames apart.
+    const int apart = 2 * slowedFrameMs();
     RgbImage last;
     return waitForShot(
         name,
         [&](const RgbImage& now) {
             const bool still = !last.empty() && meanDifference(last, now) < kStill;
             last = now;
-            return still && (!seen || seen(now));
+            if (still && (!seen || seen(now)))
+                return true;
+            pause(apart);
+            return false;
         },
         timeoutMs);
 }
@@ -220,8 +232,10 @@ bool ProgramInWindow::press(const std::string& k, int ms) const
         x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
         taken = waitUntil([&] { return read(down); }, kPressAgainMs, kPressPollMs);
     }
+    // The frame that reads the key down moves by its own frame time: with
+    // slowed frames that is already a frame's length of the hold.
     if (taken)
-        pause(ms);
+        pause(std::max(0, ms - slowedFrameMs()));
     x.xdotool({"keyup", k});
     if (!taken || !waitUntil([&] { return read(up); }, kPatienceMs, kPressPollMs))
         return false;

@@ -96,7 +96,8 @@ protected:
     RgbImage waitForShot(const std::string& name, const std::function<bool(const RgbImage&)>& seen,
                          int timeoutMs = kPatienceMs) const;
     // Screenshots until two in a row are alike and the second satisfies
-    // seen: the picture has stopped changing (keys, builds and fades done).
+    // seen: the picture has stopped changing (keys, builds and fades done);
+    // with slowed frames the shots are two frames apart.
     RgbImage waitForStillShot(const std::string& name, const std::function<bool(const RgbImage&)>& seen = {},
                               int timeoutMs = kPatienceMs) const;
 
@@ -106,7 +107,8 @@ protected:
     // release within the frame time after which a held toggle key would act
     // a second time.
     bool key(const std::string& k) const;
-    // The same, held ms longer once the program has read it.
+    // The same, held ms longer once the program has read it (with slowed
+    // frames, the frame that read it counts as a frame's length of that).
     void hold(const std::string& k, int ms) const;
     WindowOrigin origin() const;
     // A left click at window pixel (wx, wy), the pointer moved there first.

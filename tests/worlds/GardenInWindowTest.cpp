@@ -81,7 +81,10 @@ TEST_F(GardenInWindow, TheIntroThenItsClosingThenTheGarden)
     EXPECT_GT(middleLetters(intro), middleLetters(before) + 300) << "the intro's words";
     EXPECT_EQ(out().find("Wall created!"), std::string::npos) << "nothing built behind the intro";
 
-    // The next E closes it.
+    // The next E closes it, once the second of the interaction's cooldown
+    // has run out (two once-a-second portal reports): a press before it is
+    // read and ignored.
+    ASSERT_TRUE(waitForMore("PORTAL AT", 2));
     key("e");
     const RgbImage closed = waitForShot("garden-intro-closed", [&](const RgbImage& s) {
         return meanDifference(before, s) < meanDifference(before, intro) && middleLetters(s) < middleLetters(intro) / 4;

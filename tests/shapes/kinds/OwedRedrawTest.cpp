@@ -45,21 +45,8 @@ void expectSameEngineVertices(const sdvShape& got, const sdvShape& want)
     }
 }
 
-class OwedRedrawTest : public ShapeTest {
+class OwedRedrawTest : public ManagedShapeTest {
 protected:
-    void SetUp() override
-    {
-        ShapeTest::SetUp();
-        wexmu::setmu(0.24L);
-        manager = std::make_unique<sdvMeshManager>(parent);
-        sdvMainGlobals::Instance()->meshManager = manager.get();
-    }
-    void TearDown() override
-    {
-        sdvMainGlobals::Instance()->meshManager = nullptr;
-        ShapeTest::TearDown();
-    }
-
     template <class Shape>
     Shape* keep(std::unique_ptr<Shape> shape)
     {
@@ -121,8 +108,6 @@ protected:
         manager->prepareForRendering();
     }
 
-    std::unique_ptr<sdvMeshManager> manager;
-    std::vector<std::unique_ptr<sdvShape>> owned;
 };
 
 TEST_F(OwedRedrawTest, WhatIsReadAfterTheBuildIsWhatARedrawAfterEveryMotionGave)
