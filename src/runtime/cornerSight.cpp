@@ -1,10 +1,12 @@
 #include "runtime/cornerSight.h"
 
-#include "shapes/sdvShape.h"
+#include "runtime/footprintBatch.h"
+#include "shapes/kinds/sdvFan.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
 #include <OgreLight.h>
+#include <OgreManualObject.h>
 #include <OgreMaterial.h>
 #include <OgreMesh.h>
 #include <OgrePass.h>
@@ -69,6 +71,16 @@ void CornerSight::writeShapes(const Scene& scene, Ogre::uint32 mask)
             write(shape->renderPositions.front().ptr(), 4 * shape->renderPositions.size());
         writeObject(*entity);
     }
+    const Ogre::ManualObject* batch = scene.footprints ? scene.footprints->object() : nullptr;
+    if (!batch || !(batch->getVisibilityFlags() & mask) || !batch->isVisible())
+        return;
+    write(batch);
+    for (const sdvFan* fan : scene.footprints->footprints()) {
+        write(static_cast<float>(fan->renderPositions.size()));
+        if (!fan->renderPositions.empty())
+            write(fan->renderPositions.front().ptr(), 4 * fan->renderPositions.size());
+    }
+    writeObject(*batch);
 }
 
 void CornerSight::writeNode(const Scene& scene, const Ogre::SceneNode& node, Ogre::uint32 mask)
@@ -81,6 +93,8 @@ void CornerSight::writeNode(const Scene& scene, const Ogre::SceneNode& node, Ogr
         const Ogre::String& type = object->getMovableType();
         if (type == kCameraType)
             continue; // draws nothing
+        if (scene.footprints && object == scene.footprints->object())
+            continue; // written with its footprints
         if (type == Ogre::EntityFactory::FACTORY_TYPE_NAME) {
             const auto& entity = static_cast<const Ogre::Entity&>(*object);
             if (entity.getMesh() && entity.getMesh()->getGroup() == kShapeMeshGroup) {
@@ -108,7 +122,7 @@ void CornerSight::writeNode(const Scene& scene, const Ogre::SceneNode& node, Ogr
         writeNode(scene, static_cast<const Ogre::SceneNode&>(*child), mask);
 }
 
-// An entity's place and the materials of its parts.
+// An object's place and the materials of its parts.
 void CornerSight::writeObject(const Ogre::MovableObject& object)
 {
     if (const Ogre::SceneNode* node = object.getParentSceneNode()) {
@@ -116,10 +130,14 @@ void CornerSight::writeObject(const Ogre::MovableObject& object)
         write(node->_getDerivedOrientation().ptr(), 4);
         write(node->_getDerivedScale().ptr(), 3);
     }
-    if (object.getMovableType() != Ogre::EntityFactory::FACTORY_TYPE_NAME)
-        return;
-    for (const Ogre::SubEntity* part : static_cast<const Ogre::Entity&>(object).getSubEntities())
-        writeMaterial(part->getMaterial().get());
+    const Ogre::String& type = object.getMovableType();
+    if (type == Ogre::EntityFactory::FACTORY_TYPE_NAME)
+        for (const Ogre::SubEntity* part : static_cast<const Ogre::Entity&>(object).getSubEntities())
+            writeMaterial(part->getMaterial().get());
+    else if (type == Ogre::ManualObjectFactory::FACTORY_TYPE_NAME)
+        for (const Ogre::ManualObject::ManualObjectSection* section :
+             static_cast<const Ogre::ManualObject&>(object).getSections())
+            writeMaterial(section->getMaterial().get());
 }
 
 // The material as its techniques draw it: the pass colours and every

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+class FootprintBatch;
 class sdvShape;
 
 class CornerSight {
@@ -21,6 +22,7 @@ public:
         Ogre::SceneManager* manager;
         const std::vector<sdvShape*>& shapes; // the shapes whose entities live in the "Custom" group
         std::vector<const Ogre::SceneNode*> hidden; // hidden while the corners are drawn: left out
+        const FootprintBatch* footprints = nullptr;  // its object shows its footprints' render positions
     };
 
     // Writes down what the mask sees now, the views turned by yaw (radians);

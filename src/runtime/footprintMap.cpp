@@ -1,7 +1,8 @@
 // The footprint map that only the minimap camera sees: under every shape of
 // the mesh manager a flat fan through its base ring, green for a shape with
 // an interaction file, black for the others; and the two compass markers
-// whose direction gives the compass its heading.
+// whose direction gives the compass its heading. The polygons are drawn
+// together, by the footprint batch.
 
 #include "runtime/sdvListener.h"
 
@@ -46,6 +47,7 @@ void sdvListener::createPolyMapa()
     std::printf("createPolyMapa:\n");
     // A map built over an earlier one (a world added without teardown): the
     // earlier footprints and markers go first, so that the names are free.
+    footprintBatch.clear();
     for (sdvShape* old : footprintShapes) {
         const auto at = std::find(meshManager->shapes.begin(), meshManager->shapes.end(), old);
         if (at == meshManager->shapes.end())
@@ -57,7 +59,7 @@ void sdvListener::createPolyMapa()
     footprintShapes.clear();
     compassMarkerA = compassMarkerB = nullptr;
 
-    std::vector<sdvShape*> footprints;
+    std::vector<sdvFan*> footprints;
     for (std::size_t i = 0; i < meshManager->shapes.size(); ++i) {
         sdvShape* shape = meshManager->shapes[i];
         if (shape->basePolygon.empty() || shape->typeName.find("sdvPolygonFloor") != std::string::npos)
@@ -81,7 +83,8 @@ void sdvListener::createPolyMapa()
     }
     for (sdvShape* footprint : footprints)
         meshManager->add(footprint, footprint->name, true);
-    footprintShapes = footprints;
+    footprintShapes.assign(footprints.begin(), footprints.end());
+    footprintBatch.take(footprints, sceneManager, shapeRootNode, "footprintBatch", kMinimapOnly);
 
     const std::vector<PlimoVector4> markerBase = {PlimoVector4(0, 0, 0), PlimoVector4(0.1, 0, 0),
                                                   PlimoVector4(0, 0, -0.1), PlimoVector4(-0.1, 0, 0)};

@@ -208,7 +208,8 @@ void sdvListener::createGoogleMapa()
 CornerSight::Scene sdvListener::cornerScene() const
 {
     return CornerSight::Scene{sceneManager, meshManager->shapes,
-                              {mapScreen ? mapScreen->getParentSceneNode() : nullptr, compassScreenNode, manualNode}};
+                              {mapScreen ? mapScreen->getParentSceneNode() : nullptr, compassScreenNode, manualNode},
+                              &footprintBatch};
 }
 
 void sdvListener::cornerViewsStep()
@@ -253,8 +254,10 @@ Ogre::Radian sdvListener::viewerYaw() const
     return node ? node->getOrientation().getYaw() : Ogre::Radian(0);
 }
 
-void sdvListener::preRenderTargetUpdate(const Ogre::RenderTargetEvent&)
+void sdvListener::preRenderTargetUpdate(const Ogre::RenderTargetEvent& event)
 {
+    if (mapView && event.source == mapView->getTarget())
+        footprintBatch.refresh();
     if (mapScreen)
         mapScreen->setVisible(false);
     if (compassScreenNode)

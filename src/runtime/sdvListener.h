@@ -28,6 +28,7 @@
 #include "gui/Callback.h"
 #include "runtime/ZelScripter.h"
 #include "runtime/cornerSight.h"
+#include "runtime/footprintBatch.h"
 
 #include <OgreMaterial.h>
 #include <OgreRenderQueueListener.h>
@@ -563,6 +564,7 @@ public:
     bool drawingUnderLoader = false;       // a loader frame is being drawn
     // The footprint map's polygons and the two markers, while in the mesh manager.
     std::vector<sdvShape*> footprintShapes;
+    FootprintBatch footprintBatch; // draws the polygons for the minimap
 
     // The rover: it exists while its camera shape does. The model and the tube
     // are the mesh manager's; the camera model, which is not registered, is

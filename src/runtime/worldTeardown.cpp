@@ -44,6 +44,7 @@ void sdvListener::forgetWorldShapes()
 {
     groundShape = nullptr;
     compassMarkerA = compassMarkerB = nullptr;
+    footprintBatch.clear();
     footprintShapes.clear();
     roverShape = nullptr;
     roverTubeShape = nullptr;

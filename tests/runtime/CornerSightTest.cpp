@@ -8,6 +8,7 @@
 #include "HeadlessEngine.h"
 
 #include "runtime/cornerSight.h"
+#include "runtime/footprintBatch.h"
 #include "shapes/kinds/sdvPolygon.h"
 
 #include <OgreBillboardSet.h>
@@ -49,6 +50,7 @@ public: // the changes of the table below make their own
     }
     ~CornerSightTest() override
     {
+        batch.clear();
         for (sdvShape* s : shapes)
             s->destroy(scene());
     }
@@ -74,7 +76,7 @@ public: // the changes of the table below make their own
         return e;
     }
     Ogre::SceneManager* sceneManager() const { return scene(); }
-    CornerSight::Scene seen() const { return CornerSight::Scene{scene(), shapes, {screen->getParentSceneNode()}}; }
+    CornerSight::Scene seen() const { return CornerSight::Scene{scene(), shapes, {screen->getParentSceneNode()}, &batch}; }
     bool mapChanged(float yaw = 0) { return map.changed(seen(), kMap, yaw); }
     bool compassChanged(float yaw = 0) { return compass.changed(seen(), kCompass, yaw); }
 
@@ -87,6 +89,7 @@ public: // the changes of the table below make their own
     Ogre::Entity* screen = nullptr;
     Ogre::TextureUnitState* ink = nullptr;
     CornerSight map, compass;
+    FootprintBatch batch;
 };
 
 TEST_F(CornerSightTest, TheFirstLookIsAChangeAStillSceneIsNoneAndAForgottenSightSeesAfresh)
@@ -198,6 +201,28 @@ TEST_F(CornerSightTest, AShapeMeshOutsideTheListChangesEveryFrame)
     EXPECT_TRUE(mapChanged());
     EXPECT_FALSE(compassChanged() && compassChanged()) << "the compass does not see it";
     shapes.insert(shapes.begin(), footprint);
+}
+
+// A footprint drawn through the batch is followed through it: the batch is no
+// object that changes on its own, and the footprint's moves and its
+// material's colour are seen by the minimap only.
+TEST_F(CornerSightTest, ABatchedFootprintIsFollowedThroughTheBatch)
+{
+    auto* fan = dynamic_cast<sdvFan*>(footprint);
+    Ogre::MaterialManager::getSingleton().getByName("BaseWhite")->clone("batchInk");
+    fan->setMat("batchInk");
+    batch.take({fan}, scene(), scene()->getRootSceneNode(), "batch", kMap);
+    ASSERT_NE(batch.object(), nullptr);
+    mapChanged();
+    compassChanged();
+    EXPECT_FALSE(mapChanged()) << "a still batch";
+    moveShape(*footprint);
+    EXPECT_TRUE(mapChanged()) << "its footprint moved, its own entity hidden";
+    EXPECT_FALSE(compassChanged());
+    batch.object()->getSections().front()->getMaterial()->getTechnique(0)->getPass(0)->setSelfIllumination(
+        Ogre::ColourValue::Green);
+    EXPECT_TRUE(mapChanged()) << "its colour changed";
+    EXPECT_FALSE(mapChanged());
 }
 
 } // namespace

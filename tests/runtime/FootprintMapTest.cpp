@@ -11,7 +11,10 @@
 #include "shapes/sdvMeshManager.h"
 
 #include <OgreEntity.h>
+#include <OgreManualObject.h>
 #include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSubMesh.h>
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +66,34 @@ protected:
                                         meshManager->shapes.begin());
     }
     sdvPolygon* footprint(std::size_t i) { return dynamic_cast<sdvPolygon*>(meshManager->get("mapa0101-" + std::to_string(i))); }
+    // The positions the batch's section holds, vertex by vertex.
+    static std::vector<Ogre::Vector3> sectionPositions(Ogre::ManualObject::ManualObjectSection& section)
+    {
+        const Ogre::VertexData* data = section.getRenderOperation()->vertexData;
+        const Ogre::VertexElement* position = data->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+        const Ogre::HardwareVertexBufferSharedPtr& buffer = data->vertexBufferBinding->getBuffer(position->getSource());
+        std::vector<Ogre::Vector3> out;
+        Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
+        for (std::size_t v = 0; v < data->vertexCount; ++v) {
+            float* p = nullptr;
+            position->baseVertexPointerToElement(static_cast<char*>(lock.pData) + v * buffer->getVertexSize(), &p);
+            out.emplace_back(p[0], p[1], p[2]);
+        }
+        return out;
+    }
+    // The fan slots of the footprints, as their own meshes lay them out.
+    static std::vector<Ogre::Vector3> slotPositions(const std::vector<sdvPolygon*>& fans)
+    {
+        std::vector<Ogre::Vector3> out;
+        for (sdvPolygon* f : fans) {
+            const std::vector<Ogre::Vector4>& r = f->shownPositions();
+            for (std::size_t i = 0; i < sdvFan::slotCount(r.size()); ++i) {
+                const Ogre::Vector4& p = r[sdvFan::slotVertex(i, r.size())];
+                out.emplace_back(p.x, p.y, p.z);
+            }
+        }
+        return out;
+    }
     std::size_t named(const std::string& name)
     {
         std::size_t n = 0;
@@ -142,4 +173,48 @@ TEST_F(FootprintMapTest, ImportedModelsGetNoneTheRoversTubeABlackOneAndTheMarker
     EXPECT_EQ(footprint(indexOf(listener->roverTubeShape))->mat, "Sondravela/todonegro");
     EXPECT_NE(listener->compassMarkerA, nullptr);
     EXPECT_NE(listener->compassMarkerB, nullptr);
+}
+
+// The minimap draws the footprints in one batch per material, in the order the
+// materials first come, at the footprints' render positions of the frame it
+// is drawn in; their own entities stay hidden. A rebuild and a teardown take
+// the batch down with the footprints.
+TEST_F(FootprintMapTest, TheFootprintsAreDrawnInOneBatchPerMaterialWhereTheyStand)
+{
+    sdvShape* portal = block("fpPortal", 2, 0, "portal.txt");
+    block("fpPlain", 4, 0, nullptr);
+    block("fpPortal2", 6, 0, "portal.txt");
+    listener->createPolyMapa();
+    const std::size_t first = indexOf(portal);
+    const std::vector<sdvPolygon*> green{footprint(first), footprint(first + 2)}, black{footprint(first + 1)};
+    for (sdvPolygon* f : {green[0], green[1], black[0]}) {
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->entity->isVisible()) << f->name;
+    }
+    const Ogre::ManualObject* batch = listener->footprintBatch.object();
+    ASSERT_NE(batch, nullptr);
+    ASSERT_TRUE(scene()->hasManualObject("footprintBatch"));
+    EXPECT_EQ(batch->getVisibilityFlags(), 2u) << "seen by the minimap camera only";
+    const auto& sections = batch->getSections();
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0]->getMaterialName(), "Sondravela/todoverde");
+    EXPECT_EQ(sections[1]->getMaterialName(), "Sondravela/todonegro");
+
+    // The world moves; the batch follows when the minimap is drawn.
+    meshManager->prepareForWorking();
+    meshManager->moveAllCameraAlt(PlimoVector4(0.05, 0, 0.02), false);
+    meshManager->prepareForRendering();
+    const std::vector<Ogre::Vector3> greenNow = slotPositions(green), blackNow = slotPositions(black);
+    EXPECT_NE(sectionPositions(*sections[0]), greenNow) << "not yet drawn";
+    listener->footprintBatch.refresh();
+    EXPECT_EQ(sectionPositions(*sections[0]), greenNow);
+    EXPECT_EQ(sectionPositions(*sections[1]), blackNow);
+
+    listener->createPolyMapa();
+    EXPECT_EQ(scene()->getMovableObjects(Ogre::ManualObjectFactory::FACTORY_TYPE_NAME).size(), 1u);
+    EXPECT_FALSE(footprint(first)->entity->isVisible()) << "the new footprints are batched in turn";
+    listener->intelligentDestroyAll();
+    EXPECT_EQ(listener->footprintBatch.object(), nullptr);
+    EXPECT_FALSE(scene()->hasManualObject("footprintBatch"));
+    EXPECT_FALSE(scene()->hasSceneNode("footprintBatchNode"));
 }
