@@ -68,28 +68,38 @@ bool pressKey(const XvfbSession& x, const std::string& key)
 }
 
 // Holds a key down in the program's window until the program ends (keys the
-// world frame polls act while they are down), then lets it go.
-// The key is pressed again every two seconds, pointer and focus first, on
-// every window of the program's name: on a loaded machine a press can reach
-// the window before it takes the focus. A loaded machine may take a frame of
-// seconds to read the key and as long again to take the world down: the
-// program is given twice the patience to end.
-bool holdKeyUntilExit(const XvfbSession& x, const std::string& key, Process& program, int& status)
+// world frame polls act while they are down), then lets it go. The program's
+// keyboard says "ISHOULD FIRST BE HERE" for every key press it takes; a press
+// it has not taken within a few seconds is made again, on every window of the
+// program's name, pointer and focus first. Made again means released first:
+// the X server turns a second press of a key that is still down into an
+// auto-repeat, which the input library drops, so a press the program missed
+// would never be seen however often it was repeated. A loaded machine may
+// take a frame of seconds to read the key and as long again to take the world
+// down: the program is given twice the patience to end.
+bool holdKeyUntilExit(const XvfbSession& x, const std::string& key, Process& program, const std::string& stdoutPath,
+                      int& status)
 {
+    const std::string taken = "ISHOULD FIRST BE HERE";
+    constexpr int kPressAgainMs = 5000;
     bool pressed = false;
     status = -1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * kPatienceMs);
     while (status == -1 && std::chrono::steady_clock::now() < deadline) {
+        const std::size_t before = count(readFile(stdoutPath), taken);
         std::string ids;
         x.xdotool({"search", "--name", kWindowName}, &ids);
         std::istringstream lines(ids);
         for (std::string id; std::getline(lines, id);) {
             if (id.empty())
                 continue;
+            x.xdotool({"keyup", key});
             x.xdotool({"mousemove", "--window", id, "100", "100"});
             pressed = x.xdotool({"windowfocus", "--sync", id, "keydown", key}) == 0 || pressed;
         }
-        status = program.wait(std::chrono::seconds(2));
+        const bool read = waitUntil(
+            [&] { return count(readFile(stdoutPath), taken) > before || !program.running(); }, kPressAgainMs);
+        status = program.wait(std::chrono::milliseconds(read ? 2 * kPatienceMs : 0));
     }
     x.xdotool({"keyup", key});
     return pressed;
@@ -136,6 +146,10 @@ TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithTheLoaderThenTheTitleSceneAn
                                  kHighlight[2], 0.005);
     EXPECT_GE(share(moved, kHighlight[0], kHighlight[1], kHighlight[2]) * moved.width * moved.height, 200 * 60 * 0.7);
 
+    // Escape goes down now and stays down: the main window's keyboard never
+    // sees it go down, as with a press that reached no window of the
+    // program; the Escape that ends the run is a press of its own.
+    x.xdotool({"keydown", "Escape"});
     ASSERT_TRUE(pressKey(x, "Return"));
     ASSERT_TRUE(waitForCount(options.stdoutPath, "setup D0ne", 2)) << readFile(options.stderrPath);
     const std::string out = readFile(options.stdoutPath);
@@ -162,7 +176,7 @@ TEST(ProgramWindow, MenuChoicesOpenTheMainWindowWithTheLoaderThenTheTitleSceneAn
     // of the same dark navy above the horizon (about a fifth of the view).
     EXPECT_LT(share(title, kLoader[0], kLoader[1], kLoader[2]), 0.4) << "the loader is gone";
     int status = -1;
-    ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
+    ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, options.stdoutPath, status));
     EXPECT_EQ(status, 0) << readFile(options.stderrPath);
     EXPECT_NE(readFile(bundle + "/Contents/MacOS/Ogre.log").find("*** Initializing OIS ***"), std::string::npos);
     // The first world frame's lines, complete once the run has ended.
@@ -342,7 +356,7 @@ TEST(ProgramWindow, ResourceListFaultsAreNamedWhenTheMainWindowOpens)
             ASSERT_TRUE(waitForText(options.stdoutPath, "FOVY->", 60000)) << c.bundle;
             // The first world frame builds the start world; keys are read once it stands.
             ASSERT_TRUE(waitForText(options.stdoutPath, "\nINDIALOG\nREAD\nSHOWN", 120000)) << c.bundle;
-            ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
+            ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, options.stdoutPath, status));
         } else if (status == -1) {
             status = program.wait(std::chrono::seconds(60));
         }
@@ -398,7 +412,7 @@ TEST(ProgramWindow, ABundleThatCannotTakeTheLogNorAScreenshotSaysSoAndRunsOn)
     }
     ASSERT_TRUE(waitForText(options.stderrPath, screenshotLine, 10000)) << readFile(options.stderrPath);
     int status = -1;
-    ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
+    ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, options.stdoutPath, status));
     EXPECT_EQ(status, 0);
     chmod(macos.c_str(), 0755);
 
@@ -438,7 +452,7 @@ TEST(ProgramWindow, OnABareServerEveryStartReachesTheStartWorld)
         ASSERT_TRUE(waitForText(options.stdoutPath, "\nINDIALOG\nREAD\nSHOWN", 120000))
             << name << ": " << readFile(options.stderrPath);
         EXPECT_EQ(count(readFile(options.stdoutPath), "setup D0ne"), 2u) << name;
-        ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, status));
+        ASSERT_TRUE(holdKeyUntilExit(x, "Escape", program, options.stdoutPath, status));
         EXPECT_EQ(status, 0) << name << ": " << readFile(options.stderrPath);
         EXPECT_EQ(readFile(options.stderrPath), "") << name;
     }

@@ -155,6 +155,10 @@ protected:
         start({KW_TRUA_PROBE_PATH, "--calm"});
         // Return leaves the title scene; pressed again until the world stands.
         ASSERT_TRUE(leaveTheTitle("START WORLD BUILT")) << err();
+        // The line comes while the first world frame builds the rest of the
+        // world; the loader's last picture stays on the screen until that
+        // frame is drawn, seconds later on a busy machine.
+        waitForFrames(2);
     }
 
     void TearDown() override

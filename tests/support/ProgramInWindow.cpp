@@ -15,14 +15,20 @@ const std::string kWindowName = "OGRE Render Window";
 // Two shots of a picture that stands still differ by less than this.
 constexpr double kStill = 0.5;
 
-// A key held this long with no frame reading it is pressed again (the
-// window may not have had the focus yet).
+// A key held this long with no frame reading it is pressed again.
 constexpr int kPressAgainMs = 20000;
 // How often the output is read while a key is down: the key is let go this
 // soon after the frame that read it.
 constexpr int kPressPollMs = 10;
 // A toggle key still down after this much frame time acts again.
 constexpr double kToggleRest = 0.5;
+
+// The main window's report of each pass of the loop, made before the frame
+// is drawn.
+const std::string kPass = "\nREND a";
+// A program that draws no frame for this long is waited for no longer (a
+// still shot of it is still).
+constexpr int kFrameWaitMs = 20000;
 
 // The file from byte offset on.
 std::string readFrom(const std::string& path, std::size_t offset)
@@ -201,9 +207,10 @@ RgbImage ProgramInWindow::waitForShot(const std::string& name, const std::functi
 RgbImage ProgramInWindow::waitForStillShot(const std::string& name, const std::function<bool(const RgbImage&)>& seen,
                                            int timeoutMs) const
 {
-    // Two shots within one slowed frame are alike however the picture moves
-    // from frame to frame: such shots are two frames apart.
-    const int apart = 2 * slowedFrameMs();
+    // Two shots within one frame are alike however the picture moves from
+    // frame to frame, and a slow frame leaves the picture before it on the
+    // screen (the loader's, while the first world frame is built): such
+    // shots are two drawn frames apart.
     RgbImage last;
     return waitForShot(
         name,
@@ -212,10 +219,15 @@ RgbImage ProgramInWindow::waitForStillShot(const std::string& name, const std::f
             last = now;
             if (still && (!seen || seen(now)))
                 return true;
-            pause(apart);
+            waitForFrames(2);
             return false;
         },
         timeoutMs);
+}
+
+void ProgramInWindow::waitForFrames(std::size_t n) const
+{
+    waitForOutputCount(kPass, count(out(), kPass) + n, kFrameWaitMs);
 }
 
 bool ProgramInWindow::press(const std::string& k, int ms) const
@@ -229,7 +241,7 @@ bool ProgramInWindow::press(const std::string& k, int ms) const
     };
     bool taken = false;
     for (int i = 0; i < kPatienceMs / kPressAgainMs && !taken; ++i) {
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
+        pressAnew(k);
         taken = waitUntil([&] { return read(down); }, kPressAgainMs, kPressPollMs);
     }
     // The frame that reads the key down moves by its own frame time: with
@@ -241,6 +253,12 @@ bool ProgramInWindow::press(const std::string& k, int ms) const
         return false;
     const double held = std::atof(since.c_str() + since.find(up) + up.size());
     return ms > 0 || held < kToggleRest;
+}
+
+void ProgramInWindow::pressAnew(const std::string& k) const
+{
+    x.xdotool({"keyup", k});
+    x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", k});
 }
 
 void ProgramInWindow::tap(const std::string& k) const
@@ -340,7 +358,7 @@ int ProgramInWindow::quit(std::chrono::seconds wait)
     int status = -1;
     bool taken = false;
     while (status == -1 && !taken && std::chrono::steady_clock::now() < deadline) {
-        x.xdotool({"search", "--name", kWindowName, "windowfocus", "--sync", "keydown", "Escape"});
+        pressAnew("Escape");
         status = program->wait(std::chrono::seconds(10));
         taken = read();
     }

@@ -89,6 +89,9 @@ protected:
     // second report, the frames of the seconds since.
     ::testing::AssertionResult waitForMore(const std::string& text, std::size_t n = 1,
                                            int timeoutMs = kPatienceMs) const;
+    // n more passes of the main window's loop have begun: the frame of the
+    // pass before them is on the screen (up to 20 s).
+    void waitForFrames(std::size_t n) const;
     // The engine log of the bundle the program runs on holds text.
     ::testing::AssertionResult waitForLog(const std::string& text, int timeoutMs = kPatienceMs) const;
     // Screenshots until one satisfies seen: the first that does, else the
@@ -97,7 +100,7 @@ protected:
                          int timeoutMs = kPatienceMs) const;
     // Screenshots until two in a row are alike and the second satisfies
     // seen: the picture has stopped changing (keys, builds and fades done);
-    // with slowed frames the shots are two frames apart.
+    // the shots are two drawn frames apart.
     RgbImage waitForStillShot(const std::string& name, const std::function<bool(const RgbImage&)>& seen = {},
                               int timeoutMs = kPatienceMs) const;
 
@@ -134,6 +137,11 @@ protected:
 private:
     // Presses k as key() does, held ms longer once read; true as key() says.
     bool press(const std::string& k, int ms) const;
+    // Puts k down in the program's window, its focus made first, released
+    // first: the X server turns a second press of a key still down into an
+    // auto-repeat, which the input library drops, so a press the program
+    // missed would never be seen however often it was repeated.
+    void pressAnew(const std::string& k) const;
     // A plain press of 400 ms, for the options window, whose frames do not
     // report their keys.
     void tap(const std::string& k) const;
