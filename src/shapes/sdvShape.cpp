@@ -246,9 +246,7 @@ void sdvShape::prepareForRendering(bool depthMode)
     }
     if (!drawn)
         return;
-    uploadOnRedraw = true;
     redrawNow(depthMode);
-    uploadOnRedraw = false;
 }
 
 std::vector<PlimoVector4>& sdvShape::vertices()

@@ -45,8 +45,6 @@ class sdvShape {
 public:
     // Render positions longer than this are cut back to it.
     static constexpr float kRenderCut = 200.0f;
-    // Half-size of the fixed box every shape mesh claims as its bounds.
-    static constexpr float kMeshHalfBounds = 16.0f;
     // Floats per engine vertex: position (3), normal (3), texture coordinates (2).
     static constexpr std::size_t kFloatsPerVertex = 8;
 
@@ -250,9 +248,12 @@ protected:
     // texture coordinates stay), unlocked when this goes out of scope. The
     // material is asked at every redraw, so a shape whose material is set or
     // changed after it was drawn gets its normals from its next redraw on.
-    // The rewrite reaches the engine's copy on the GPU when it is the frame's
-    // own (prepareForRendering); any other redraw leaves it for the next
-    // frame. Empty when the shape has no engine vertices.
+    // The rewrite stays in the buffer's copy in system memory, and the mesh
+    // bounds are set around the vertices as they now are; the engine's own
+    // copy takes it when a view is about to draw the shape, so a shape that
+    // lies outside every view, or that a build moves many times between two
+    // frames, is sent once or not at all. Empty when the shape has no engine
+    // vertices.
     class MovingStreamLock : public VertexSink {
     public:
         explicit MovingStreamLock(sdvShape& shape);
@@ -262,7 +263,7 @@ protected:
 
     private:
         Ogre::HardwareVertexBuffer* buffer_;
-        bool upload_;
+        Ogre::MeshPtr mesh_;
     };
 
     // engineVertices at draw time.
@@ -277,8 +278,8 @@ protected:
     }
 
     // Builds the manual mesh "name.mesh" in group "Custom" (created when
-    // absent) from engineVertices and the triangle list, with the fixed bounds
-    // and the material, then the entity (query flags, visibility flags 1) and
+    // absent) from engineVertices and the triangle list, with bounds around
+    // its vertices and the material, then the entity (query flags, visibility flags 1) and
     // the child node "nameNode" of parent. Indices are 16-bit unless the vertex
     // count needs 32.
     void chooseEngineName(Ogre::SceneManager* sceneManager);
@@ -307,7 +308,6 @@ private:
     enum class OwedFrom : unsigned char { nothing, rest, current };
     OwedFrom owedFrom = OwedFrom::nothing;
     sdvMatrix4 owedMatrix;
-    bool uploadOnRedraw = false; // set while prepareForRendering redraws
     bool redrawOwed = false;     // a whole-world motion moved the drawn shape since its last redraw
 
     // Every redraw the base asks for: whatever was owed is done by it.

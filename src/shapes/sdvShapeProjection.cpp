@@ -4,6 +4,7 @@
 #include "shapes/sdvShape.h"
 
 #include "geometry/hyperbolic.h"
+#include "shapes/enclosingBounds.h"
 #include "shapes/kleinPoints.h"
 #include "shapes/materialNormals.h"
 
@@ -18,14 +19,33 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <limits>
 
 namespace {
 
 const char* const kMeshGroup = "Custom";
+
+// Sends a shape's redrawn vertices from the buffer's shadow copy on to the
+// engine's own copy when a view is about to draw the entity: the engine asks
+// its listener about every object of a node inside the view, before anything
+// is drawn.
+class SendWhenSeen : public Ogre::MovableObject::Listener {
+public:
+    bool objectRendering(const Ogre::MovableObject* object, const Ogre::Camera*) override
+    {
+        if (!object->isVisible())
+            return true;
+        const Ogre::MeshPtr& mesh = static_cast<const Ogre::Entity*>(object)->getMesh();
+        const Ogre::VertexData* data = mesh && mesh->getNumSubMeshes() > 0 ? mesh->getSubMesh(0)->vertexData : nullptr;
+        if (data && data->vertexBufferBinding->isBufferBound(0))
+            data->vertexBufferBinding->getBuffer(0)->suppressHardwareUpdate(false); // sends a rewrite not yet sent
+        return true;
+    }
+};
+SendWhenSeen sendWhenSeen;
 
 // Where a point at infinite distance ends up: its direction at the cut length,
 // or the origin when it has none.
@@ -38,13 +58,6 @@ Ogre::Vector4 atTheCut(long double x, long double y, long double z)
     return Ogre::Vector4(static_cast<float>(x * s), static_cast<float>(y * s), static_cast<float>(z * s), 1);
 }
 
-void setFixedBounds(const Ogre::MeshPtr& mesh)
-{
-    const float h = sdvShape::kMeshHalfBounds;
-    const Ogre::AxisAlignedBox box(-h, -h, -h, h, h, h);
-    mesh->_setBounds(box, true);
-    mesh->_setBoundingSphereRadius((box.getMaximum() - box.getMinimum()).length() / 2);
-}
 
 // Scale, convert to single precision and cut back to the cut length. The
 // scaling is done in double precision: its 53 bits are far more than the
@@ -278,19 +291,20 @@ void sdvShape::buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* scen
         }
     }
 
-    setFixedBounds(mesh);
+    setEnclosingBounds(mesh, engineVertices, kFloatsPerVertex);
     subMesh->setMaterialName(material, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
     mesh->load();
 
     entity = sceneManager->createEntity(entityName(), mesh);
     entity->setQueryFlags(queryFlags);
     entity->setVisibilityFlags(1);
+    entity->setListener(&sendWhenSeen);
     sceneNode = parent->createChildSceneNode(nodeName(), Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
     sceneNode->attachObject(entity);
 }
 
 sdvShape::MovingStreamLock::MovingStreamLock(sdvShape& shape)
-    : VertexSink(nullptr, kFloatsPerVertex, 0), buffer_(shape.vertexBuffer.get()), upload_(shape.uploadOnRedraw)
+    : VertexSink(nullptr, kFloatsPerVertex, 0), buffer_(shape.vertexBuffer.get()), mesh_(shape.mesh)
 {
     // The mesh holds the engine vertices draw() laid out.
     const std::size_t count = buffer_ ? std::min(buffer_->getNumVertices(), shape.engineVertexCount()) : 0;
@@ -298,9 +312,7 @@ sdvShape::MovingStreamLock::MovingStreamLock(sdvShape& shape)
         buffer_ = nullptr;
         return;
     }
-    // The writes go to the shadow copy; only the frame's own redraw sends it
-    // on, so a world build that moves a shape many times between two frames
-    // uploads it once.
+    // The writes go to the shadow copy; the entity's listener sends it on.
     buffer_->suppressHardwareUpdate(true);
     // A normal lock: the texture coordinates between the positions stay.
     auto* base = static_cast<float*>(buffer_->lock(Ogre::HardwareBuffer::HBL_NORMAL));
@@ -311,7 +323,14 @@ sdvShape::MovingStreamLock::~MovingStreamLock()
 {
     if (!buffer_)
         return;
+    // The bounds follow the vertices as drawn, so that the engine leaves a
+    // shape out of every view it lies outside of.
+    Ogre::Vector3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    for (std::size_t i = 0; i < size(); ++i) {
+        const Ogre::Vector3 p(at(i));
+        low.makeFloor(p);
+        high.makeCeil(p);
+    }
+    setEnclosingBounds(mesh_, Ogre::AxisAlignedBox(low, high));
     buffer_->unlock();
-    if (upload_)
-        buffer_->suppressHardwareUpdate(false); // uploads the shadow copy whole
 }

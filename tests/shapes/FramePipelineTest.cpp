@@ -143,9 +143,9 @@ TEST_F(FramePipelineTest, RedrawsRewritePositionsAndKeepTextureCoordinates)
         moved = moved || now[i].position != drawn[i].position;
     }
     EXPECT_TRUE(moved);
-    // The fixed bounds hold after every frame.
-    EXPECT_EQ(e->mesh->getBounds(), bounds);
-    EXPECT_LT(bounds.getMaximum().x, 17);
+    // The bounds follow the vertices from frame to frame.
+    EXPECT_TRUE(boundsFollowTheVertices(*e));
+    EXPECT_NE(e->mesh->getBounds(), bounds);
 }
 
 // Render positions that do not match the base any more: drawing before

@@ -153,13 +153,12 @@ TEST_F(ShapeTest, EngineObjectsBoundsAndFlags)
     EXPECT_EQ(decl->findElementBySemantic(Ogre::VES_NORMAL)->getOffset(), 12u);
     EXPECT_EQ(decl->findElementBySemantic(Ogre::VES_TEXTURE_COORDINATES)->getOffset(), 24u);
 
+    EXPECT_TRUE(boundsFollowTheVertices(probe)) << "drawn";
     for (int i = 0; i < 3; ++i) {
+        const Ogre::AxisAlignedBox before = probe.mesh->getBounds();
         probe.translateMove(PlimoVector4(3, 1, 0), "xyz", true);
-        const Ogre::AxisAlignedBox& box = probe.mesh->getBounds();
-        EXPECT_LE(box.getMinimum().x, -16);
-        EXPECT_GE(box.getMaximum().x, 16);
-        EXPECT_LT(box.getMaximum().x, 17);
-        EXPECT_FLOAT_EQ(probe.mesh->getBoundingSphereRadius(), 16 * std::sqrt(3.0f));
+        EXPECT_TRUE(boundsFollowTheVertices(probe)) << "move " << i;
+        EXPECT_GT(probe.mesh->getBounds().getCenter().x, before.getCenter().x) << "move " << i;
     }
 }
 

@@ -82,6 +82,27 @@ inline std::vector<EngineVertex> readVertices(const sdvShape& shape)
     return out;
 }
 
+// The mesh bounds hold every vertex of the buffer and are the box around them
+// with the engine's padding, no more: the engine leaves out a shape whose box
+// lies outside a view, and draws it whenever part of it lies inside.
+inline ::testing::AssertionResult boundsFollowTheVertices(const sdvShape& shape)
+{
+    Ogre::AxisAlignedBox tight;
+    for (const EngineVertex& v : readVertices(shape))
+        tight.merge(v.position);
+    const Ogre::AxisAlignedBox& bounds = shape.mesh->getBounds();
+    if (tight.isNull())
+        return ::testing::AssertionFailure() << "no vertices";
+    const Ogre::Vector3 slack = (tight.getMaximum() - tight.getMinimum()) * 0.02f + Ogre::Vector3(1e-4f);
+    if (!bounds.contains(tight) || !Ogre::AxisAlignedBox(tight.getMinimum() - slack, tight.getMaximum() + slack)
+                                          .contains(bounds))
+        return ::testing::AssertionFailure() << "bounds " << bounds << " around vertices " << tight;
+    const float radius = (tight.getMaximum() - tight.getMinimum()).length() / 2;
+    if (std::abs(shape.mesh->getBoundingSphereRadius() - radius) > 1e-4f * radius)
+        return ::testing::AssertionFailure() << "sphere radius " << shape.mesh->getBoundingSphereRadius();
+    return ::testing::AssertionSuccess();
+}
+
 inline std::vector<std::uint32_t> readIndices(const sdvShape& shape)
 {
     const Ogre::IndexData* index = shape.subMesh->indexData;

@@ -1,7 +1,6 @@
 #include "shapes/kinds/sdvCube.h"
 
 #include "geometry/hyperbolic.h"
-#include "shapes/kinds/enclosingBounds.h"
 #include "shapes/kinds/plainProjection.h"
 
 #include <OgreAxisAlignedBox.h>
@@ -91,7 +90,6 @@ void sdvCube::build(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
     buildEngineMesh(parent, sceneManager, "Sondravela/cube", triangles);
     std::printf("\nhello\n");
     std::fflush(stdout);
-    setEnclosingBounds(mesh, engineVertices, kFloatsPerVertex);
     // The cube's entity keeps the engine's default flags.
     entity->setQueryFlags(Ogre::MovableObject::getDefaultQueryFlags());
     entity->setVisibilityFlags(Ogre::MovableObject::getDefaultVisibilityFlags());

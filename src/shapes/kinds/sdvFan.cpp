@@ -1,7 +1,5 @@
 #include "shapes/kinds/sdvFan.h"
 
-#include "shapes/kinds/enclosingBounds.h"
-
 sdvFan::sdvFan(std::string shapeName, char axisChar, long double halfWidth, int h, int d, long double scale,
                std::string kindName)
     : axisLetter(axisChar), half(halfWidth), height(h), delta(d)
@@ -47,17 +45,13 @@ std::size_t sdvFan::slotVertex(std::size_t slot, std::size_t n)
     }
 }
 
-Ogre::AxisAlignedBox sdvFan::writeSlotPositions(const VertexSink& sink)
+void sdvFan::writeSlotPositions(const VertexSink& sink)
 {
     const std::size_t n = renderPositions.size();
-    Ogre::AxisAlignedBox box;
     for (std::size_t i = 0; i < sink.size(); ++i) {
-        const Ogre::Vector4& p = renderPositions[slotVertex(i, n)];
-        sink.position(i, p);
+        sink.position(i, renderPositions[slotVertex(i, n)]);
         sink.normal(i, Ogre::Vector3::UNIT_Y);
-        box.merge(Ogre::Vector3(p.x, p.y, p.z));
     }
-    return box;
 }
 
 void sdvFan::layOutSlots()
@@ -72,13 +66,11 @@ void sdvFan::buildFanMesh(Ogre::SceneNode* parent, Ogre::SceneManager* sceneMana
     for (std::size_t i = 0; i < indices.size(); ++i)
         indices[i] = static_cast<std::uint32_t>(i);
     buildEngineMesh(parent, sceneManager, mat, indices);
-    setEnclosingBounds(mesh, engineVertices, kFloatsPerVertex);
 }
 
 void sdvFan::rewriteSlots()
 {
     if (slotCount(renderPositions.size()) != engineVertexCount())
         return; // the vertex lists no longer match the mesh drawn
-    const Ogre::AxisAlignedBox box = writeSlotPositions(MovingStreamLock(*this));
-    setEnclosingBounds(mesh, box);
+    writeSlotPositions(MovingStreamLock(*this));
 }

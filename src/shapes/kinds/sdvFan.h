@@ -7,8 +7,6 @@
 
 #include "shapes/sdvShape.h"
 
-#include <OgreAxisAlignedBox.h>
-
 class sdvFan : public sdvShape {
 public:
     int count = 0;                // base points, centre included
@@ -50,6 +48,5 @@ protected:
     void rewriteSlots();
 
 private:
-    // Returns the box around the positions written.
-    Ogre::AxisAlignedBox writeSlotPositions(const VertexSink& sink);
+    void writeSlotPositions(const VertexSink& sink);
 };

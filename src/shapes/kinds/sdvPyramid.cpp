@@ -2,7 +2,6 @@
 
 #include "geometry/hyperbolic.h"
 #include "shapes/axisBoost.h"
-#include "shapes/kinds/enclosingBounds.h"
 #include "shapes/kinds/plainProjection.h"
 
 #include <OgreVector.h>
@@ -114,7 +113,6 @@ void sdvPyramid::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
     buildBandPositionsAndNormals(drawingSink());
     buildTexCoords();
     buildEngineMesh(parent, sceneManager, mat, quadTriangles());
-    setEnclosingBounds(mesh, engineVertices, kFloatsPerVertex);
 }
 
 void sdvPyramid::redraw(bool)
@@ -122,10 +120,4 @@ void sdvPyramid::redraw(bool)
     projectPlainly(vertices(), renderPositions, renderScale);
     updateCollisionOutline(count);
     buildBandPositionsAndNormals(MovingStreamLock(*this));
-    // The bands hold every point of the whole rings.
-    Ogre::AxisAlignedBox box;
-    const std::size_t rings = count == 0 ? 0 : renderPositions.size() / count;
-    for (std::size_t i = 0; rings > 1 && i < rings * count; ++i)
-        box.merge(Ogre::Vector3(renderPositions[i].x, renderPositions[i].y, renderPositions[i].z));
-    setEnclosingBounds(mesh, box);
 }

@@ -1,4 +1,4 @@
-#include "shapes/kinds/enclosingBounds.h"
+#include "shapes/enclosingBounds.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreMesh.h>

@@ -1,7 +1,6 @@
 #pragma once
-// Mesh bounds that follow the vertices, for the kinds that do not claim the
-// fixed box: the padded box around every engine vertex position, and a
-// bounding-sphere radius of half its diagonal.
+// Mesh bounds that follow the vertices: the padded box around every engine
+// vertex position, and a bounding-sphere radius of half its diagonal.
 
 #include <OgreAxisAlignedBox.h>
 #include <OgrePrerequisites.h>
