@@ -221,11 +221,15 @@ protected:
             v[2] = z;
         }
         void position(std::size_t i, const Ogre::Vector4& p) const { position(i, p.x, p.y, p.z); }
+        // Collapses vertex i to the origin: a vertex the kind has no
+        // position for.
         void clear(std::size_t i) const
         {
             position(i, 0, 0, 0);
             normal(i, Ogre::Vector3::ZERO);
+            cleared_ = true;
         }
+        bool clearedAny() const { return cleared_; }
         void normal(std::size_t i, const Ogre::Vector3& n) const
         {
             if (!normals_)
@@ -241,6 +245,7 @@ protected:
         std::size_t stride_;
         std::size_t count_;
         bool normals_;
+        mutable bool cleared_ = false;
     };
 
     // The vertex buffer locked for one rewrite of its positions and, when the
@@ -249,7 +254,8 @@ protected:
     // material is asked at every redraw, so a shape whose material is set or
     // changed after it was drawn gets its normals from its next redraw on.
     // The rewrite stays in the buffer's copy in system memory, and the mesh
-    // bounds are set around the vertices as they now are; the engine's own
+    // bounds are set around the render positions (every position a kind
+    // writes is one of them, or the origin of a cleared vertex); the engine's own
     // copy takes it when a view is about to draw the shape, so a shape that
     // lies outside every view, or that a build moves many times between two
     // frames, is sent once or not at all. Empty when the shape has no engine
@@ -264,6 +270,7 @@ protected:
     private:
         Ogre::HardwareVertexBuffer* buffer_;
         Ogre::MeshPtr mesh_;
+        const std::vector<Ogre::Vector4>& positions_;
     };
 
     // engineVertices at draw time.

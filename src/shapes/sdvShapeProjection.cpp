@@ -17,6 +17,7 @@
 #include <OgreSceneNode.h>
 #include <OgreSubMesh.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -304,7 +305,8 @@ void sdvShape::buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* scen
 }
 
 sdvShape::MovingStreamLock::MovingStreamLock(sdvShape& shape)
-    : VertexSink(nullptr, kFloatsPerVertex, 0), buffer_(shape.vertexBuffer.get()), mesh_(shape.mesh)
+    : VertexSink(nullptr, kFloatsPerVertex, 0), buffer_(shape.vertexBuffer.get()), mesh_(shape.mesh),
+      positions_(shape.renderPositions)
 {
     // The mesh holds the engine vertices draw() laid out.
     const std::size_t count = buffer_ ? std::min(buffer_->getNumVertices(), shape.engineVertexCount()) : 0;
@@ -325,12 +327,16 @@ sdvShape::MovingStreamLock::~MovingStreamLock()
         return;
     // The bounds follow the vertices as drawn, so that the engine leaves a
     // shape out of every view it lies outside of.
-    Ogre::Vector3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-    for (std::size_t i = 0; i < size(); ++i) {
-        const Ogre::Vector3 p(at(i));
-        low.makeFloor(p);
-        high.makeCeil(p);
-    }
-    setEnclosingBounds(mesh_, Ogre::AxisAlignedBox(low, high));
+    const float far = std::numeric_limits<float>::max();
+    float low[3] = {far, far, far}, high[3] = {-far, -far, -far};
+    if (clearedAny())
+        low[0] = low[1] = low[2] = high[0] = high[1] = high[2] = 0;
+    for (const Ogre::Vector4& p : positions_)
+        for (int k = 0; k < 3; ++k) {
+            low[k] = std::min(low[k], p[k]);
+            high[k] = std::max(high[k], p[k]);
+        }
+    if (low[0] <= high[0])
+        setEnclosingBounds(mesh_, Ogre::AxisAlignedBox(low[0], low[1], low[2], high[0], high[1], high[2]));
     buffer_->unlock();
 }

@@ -130,7 +130,10 @@ void sdvExternal::create()
 void sdvExternal::writePositionsAndNormals(const VertexSink& sink)
 {
     for (std::size_t i = 0; i < sink.size(); ++i) {
-        sink.position(i, i < renderPositions.size() ? renderPositions[i] : Ogre::Vector4(0, 0, 0, 1));
+        if (i < renderPositions.size())
+            sink.position(i, renderPositions[i]);
+        else
+            sink.clear(i);
         // A corner without a normal of its own faces up.
         const PlimoVector4 n = i < cornerNormals.size() ? cornerNormals[i] : PlimoVector4(0, 1, 0, 1);
         sink.normal(i, Ogre::Vector3(static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)));
