@@ -255,11 +255,11 @@ protected:
     // changed after it was drawn gets its normals from its next redraw on.
     // The rewrite stays in the buffer's copy in system memory, and the mesh
     // bounds are set around the render positions (every position a kind
-    // writes is one of them, or the origin of a cleared vertex); the engine's own
-    // copy takes it when a view is about to draw the shape, so a shape that
-    // lies outside every view, or that a build moves many times between two
-    // frames, is sent once or not at all. Empty when the shape has no engine
-    // vertices.
+    // writes is one of them, or the origin of a cleared vertex). The engine's
+    // own copy takes it when a view is about to draw the shape, so a shape
+    // that lies outside every view, or that a build moves many times between
+    // two frames, is sent once or not at all. Empty when the shape has no
+    // engine vertices.
     class MovingStreamLock : public VertexSink {
     public:
         explicit MovingStreamLock(sdvShape& shape);
@@ -286,8 +286,8 @@ protected:
 
     // Builds the manual mesh "name.mesh" in group "Custom" (created when
     // absent) from engineVertices and the triangle list, with bounds around
-    // its vertices and the material, then the entity (query flags, visibility flags 1) and
-    // the child node "nameNode" of parent. Indices are 16-bit unless the vertex
+    // its vertices and the material, then the entity (query flags, visibility
+    // flags 1) and the child node "nameNode" of parent. Indices are 16-bit unless the vertex
     // count needs 32.
     void chooseEngineName(Ogre::SceneManager* sceneManager);
     void buildEngineMesh(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager, const std::string& material,

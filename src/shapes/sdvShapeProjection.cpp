@@ -59,7 +59,6 @@ Ogre::Vector4 atTheCut(long double x, long double y, long double z)
     return Ogre::Vector4(static_cast<float>(x * s), static_cast<float>(y * s), static_cast<float>(z * s), 1);
 }
 
-
 // Scale, convert to single precision and cut back to the cut length. The
 // scaling is done in double precision: its 53 bits are far more than the
 // single-precision position keeps.
