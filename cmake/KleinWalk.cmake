@@ -28,6 +28,11 @@ function(kw_test name)
   if(KW_LABELS)
     list(APPEND properties LABELS "${KW_LABELS}")
   endif()
+  # Real-window tests take seconds to a minute each: started first, they
+  # run beside the quick ones instead of after them.
+  if("window" IN_LIST KW_LABELS)
+    list(APPEND properties COST 50)
+  endif()
   if(KW_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${KW_ENVIRONMENT}")
   endif()
@@ -40,5 +45,5 @@ endfunction()
 # "Suite.Test.SlowFrames" beside the test's full-speed run.
 function(kw_slow_frames_test binary test)
   add_test(NAME ${test}.SlowFrames COMMAND ${binary} --gtest_filter=${test})
-  set_tests_properties(${test}.SlowFrames PROPERTIES LABELS window ENVIRONMENT KW_FRAME_AT_LEAST_MS=1000)
+  set_tests_properties(${test}.SlowFrames PROPERTIES LABELS window ENVIRONMENT KW_FRAME_AT_LEAST_MS=1000 COST 1000)
 endfunction()
