@@ -4,9 +4,10 @@
 
 #include <OgreEntity.h>
 #include <OgreManualObject.h>
-#include <OgreResourceGroupManager.h>
+#include <OgreMaterial.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
 
 #include <algorithm>
 
@@ -22,16 +23,19 @@ void FootprintBatch::take(const std::vector<sdvFan*>& footprints, Ogre::SceneMan
                           Ogre::SceneNode* parent, const std::string& name, Ogre::uint32 visibility)
 {
     clear();
-    std::vector<std::string> materials;
+    // Each footprint keeps the material its own entity shows (the engine's
+    // default one where its material is missing).
+    std::vector<Ogre::MaterialPtr> materials;
     for (sdvFan* fan : footprints) {
-        if (!fan || !fan->entity || engineVertexCount(*fan) == 0)
+        if (!fan || !fan->entity || fan->entity->getNumSubEntities() == 0 || engineVertexCount(*fan) == 0)
             continue;
         fan->entity->setVisible(false);
         footprints_.push_back(fan);
-        const auto s = static_cast<std::size_t>(std::find(materials.begin(), materials.end(), fan->mat) -
+        const Ogre::MaterialPtr& material = fan->entity->getSubEntity(0)->getMaterial();
+        const auto s = static_cast<std::size_t>(std::find(materials.begin(), materials.end(), material) -
                                                 materials.begin());
         if (s == materials.size()) {
-            materials.push_back(fan->mat);
+            materials.push_back(material);
             sections_.emplace_back();
         }
         Section& section = sections_[s];
@@ -49,8 +53,7 @@ void FootprintBatch::take(const std::vector<sdvFan*>& footprints, Ogre::SceneMan
     object_->setVisibilityFlags(visibility);
     for (std::size_t s = 0; s < sections_.size(); ++s) {
         object_->estimateVertexCount(sections_[s].vertices.size() / kFloats);
-        object_->begin(materials[s], Ogre::RenderOperation::OT_TRIANGLE_LIST,
-                       Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+        object_->begin(materials[s], Ogre::RenderOperation::OT_TRIANGLE_LIST);
         write(sections_[s]);
     }
     node_ = parent->createChildSceneNode(name + "Node", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);

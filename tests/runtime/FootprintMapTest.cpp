@@ -14,6 +14,7 @@
 #include <OgreManualObject.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
 #include <OgreSubMesh.h>
 
 #include <algorithm>
@@ -217,4 +218,25 @@ TEST_F(FootprintMapTest, TheFootprintsAreDrawnInOneBatchPerMaterialWhereTheyStan
     EXPECT_EQ(listener->footprintBatch.object(), nullptr);
     EXPECT_FALSE(scene()->hasManualObject("footprintBatch"));
     EXPECT_FALSE(scene()->hasSceneNode("footprintBatchNode"));
+}
+
+// A footprint whose material is missing is drawn in the batch as its own entity
+// showed it: with the engine's default material, and no exception.
+TEST_F(FootprintMapTest, AFootprintWithAMissingMaterialIsBatchedWithWhatItsEntityShows)
+{
+    ::testing::internal::CaptureStdout();
+    sdvPolygon fan("fpLost", 'y', 0.5, 1, 4, 10.0);
+    fan.setMat("NoSuchFootprintMaterial");
+    fan.setBaseManually({PlimoVector4(0, 0, 0), PlimoVector4(0.1, 0, 0), PlimoVector4(0, 0, -0.1)});
+    fan.create();
+    fan.draw(scene()->getRootSceneNode(), scene());
+    ::testing::internal::GetCapturedStdout();
+    FootprintBatch batch;
+    ASSERT_NO_THROW(batch.take({&fan}, scene(), scene()->getRootSceneNode(), "lostBatch", 2));
+    ASSERT_NE(batch.object(), nullptr);
+    EXPECT_EQ(batch.object()->getSections().front()->getMaterial(), fan.entity->getSubEntity(0)->getMaterial());
+    EXPECT_NO_THROW(batch.refresh());
+    batch.clear();
+    EXPECT_TRUE(fan.entity->isVisible()) << "let go, the footprint shows itself again";
+    fan.destroy(scene());
 }
