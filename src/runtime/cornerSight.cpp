@@ -66,20 +66,15 @@ void CornerSight::writeShapes(const Scene& scene, Ogre::uint32 mask)
             continue;
         ++shapeEntities_;
         write(entity);
-        write(static_cast<float>(shape->renderPositions.size()));
-        if (!shape->renderPositions.empty())
-            write(shape->renderPositions.front().ptr(), 4 * shape->renderPositions.size());
+        write(shape->renderPositions);
         writeObject(*entity);
     }
     const Ogre::ManualObject* batch = scene.footprints ? scene.footprints->object() : nullptr;
     if (!batch || !(batch->getVisibilityFlags() & mask) || !batch->isVisible())
         return;
     write(batch);
-    for (const sdvFan* fan : scene.footprints->footprints()) {
-        write(static_cast<float>(fan->renderPositions.size()));
-        if (!fan->renderPositions.empty())
-            write(fan->renderPositions.front().ptr(), 4 * fan->renderPositions.size());
-    }
+    for (const sdvFan* fan : scene.footprints->footprints())
+        write(fan->renderPositions);
     writeObject(*batch);
 }
 
@@ -174,6 +169,14 @@ void CornerSight::write(const void* pointer)
     const auto bits = reinterpret_cast<std::uintptr_t>(pointer);
     now_.push_back(static_cast<std::uint32_t>(bits));
     now_.push_back(static_cast<std::uint32_t>(static_cast<std::uint64_t>(bits) >> 32));
+}
+
+// A shape's render positions, their count first.
+void CornerSight::write(const std::vector<Ogre::Vector4>& positions)
+{
+    write(static_cast<float>(positions.size()));
+    if (!positions.empty())
+        write(positions.front().ptr(), 4 * positions.size());
 }
 
 void CornerSight::write(const float* values, std::size_t count)

@@ -9,6 +9,7 @@
 // changed one.
 
 #include <OgrePrerequisites.h>
+#include <OgreVector.h>
 
 #include <cstdint>
 #include <vector>
@@ -40,6 +41,7 @@ private:
     void write(float value);
     void write(const void* pointer);
     void write(const float* values, std::size_t count);
+    void write(const std::vector<Ogre::Vector4>& positions);
 
     std::vector<std::uint32_t> now_, drawn_;
     long customEntities_ = 0, shapeEntities_ = 0;
