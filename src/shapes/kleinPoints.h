@@ -28,12 +28,24 @@ inline void forEachKleinPoint(const sdvMatrix4& matrix, const PlimoVector4* poin
         }
         return;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const PlimoVector4& p = points[i];
-        const long double w = m[12] * p.x + m[13] * p.y + m[14] * p.z + m[15] * p.w;
-        visit(i, (m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3] * p.w) / w,
-              (m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7] * p.w) / w,
-              (m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11] * p.w) / w);
+    // A point at w = 1 (every point a frame settled or projected before)
+    // needs no product with w: m[k] * 1 is m[k], so the sums come out the
+    // same. The runs of such points and of the others get loops of their own.
+    std::size_t i = 0;
+    while (i < n) {
+        for (; i < n && points[i].w == 1; ++i) {
+            const PlimoVector4& p = points[i];
+            const long double w = m[12] * p.x + m[13] * p.y + m[14] * p.z + m[15];
+            visit(i, (m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]) / w, (m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7]) / w,
+                  (m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11]) / w);
+        }
+        for (; i < n && points[i].w != 1; ++i) {
+            const PlimoVector4& p = points[i];
+            const long double w = m[12] * p.x + m[13] * p.y + m[14] * p.z + m[15] * p.w;
+            visit(i, (m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3] * p.w) / w,
+                  (m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7] * p.w) / w,
+                  (m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11] * p.w) / w);
+        }
     }
 }
 

@@ -4,7 +4,11 @@
 
 #include "geometry/hyperbolic.h"
 
+#include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 sdvExtrude::sdvExtrude(std::string shapeName, char axisIn, long double halfWidth, int heightIn, int deltaIn,
                        long double scale)
@@ -126,6 +130,47 @@ std::size_t sdvExtrude::quadVertexCount() const
     return (renderPositions.size() / n - 1) * n * 4; // one band per pair of whole neighbouring rings
 }
 
+namespace {
+
+// The normals of a run of quads, made unit at once, each exactly as
+// Ogre::Vector3::normalise makes it: the length sqrt((x x + y y) + z z), and
+// when it is above zero every component times 1 / length.
+struct UnitNormals {
+    static constexpr std::size_t kRun = 64;
+    alignas(16) float x[kRun];
+    alignas(16) float y[kRun];
+    alignas(16) float z[kRun];
+
+    void makeUnit(std::size_t count)
+    {
+        std::size_t k = 0;
+#if defined(__SSE2__)
+        for (; k + 4 <= count; k += 4) {
+            const __m128 vx = _mm_load_ps(x + k), vy = _mm_load_ps(y + k), vz = _mm_load_ps(z + k);
+            const __m128 length =
+                _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(vx, vx), _mm_mul_ps(vy, vy)), _mm_mul_ps(vz, vz)));
+            const __m128 positive = _mm_cmpgt_ps(length, _mm_setzero_ps());
+            const __m128 inverse = _mm_div_ps(_mm_set1_ps(1.0f), length);
+            const auto scaled = [&](__m128 v) {
+                return _mm_or_ps(_mm_and_ps(positive, _mm_mul_ps(v, inverse)), _mm_andnot_ps(positive, v));
+            };
+            _mm_store_ps(x + k, scaled(vx));
+            _mm_store_ps(y + k, scaled(vy));
+            _mm_store_ps(z + k, scaled(vz));
+        }
+#endif
+        for (; k < count; ++k) {
+            Ogre::Vector3 v(x[k], y[k], z[k]);
+            v.normalise();
+            x[k] = v.x;
+            y[k] = v.y;
+            z[k] = v.z;
+        }
+    }
+};
+
+} // namespace
+
 template <bool withNormals>
 std::size_t sdvExtrude::writeBands(const VertexSink& sink) const
 {
@@ -152,8 +197,10 @@ std::size_t sdvExtrude::writeBands(const VertexSink& sink) const
     Sum lower;
     if constexpr (withNormals)
         lower = ringSum(0);
+    const VertexSink out = sink; // a copy of its own: none of the writes can change it
+    UnitNormals normals;
     std::size_t v = 0;
-    for (std::size_t i = 0; i + 2 * n <= positions && v + 4 * n <= sink.size(); i += n) {
+    for (std::size_t i = 0; i + 2 * n <= positions && v + 4 * n <= out.size(); i += n) {
         // The band's 4n vertices hold every point of its two rings twice.
         double mx = 0, my = 0, mz = 0;
         if constexpr (withNormals) {
@@ -166,32 +213,53 @@ std::size_t sdvExtrude::writeBands(const VertexSink& sink) const
 
         // Quad t: ring point t, its twin one ring up, the twin's neighbour,
         // the neighbour; the last quad closes the ring. Its normal runs from
-        // the band's centre through the quad's centre.
-        for (std::size_t t = 0; t < n; ++t) {
-            const std::size_t next = t + 1 < n ? t + 1 : 0;
-            const Ogre::Vector4& a = r[i + t];
-            const Ogre::Vector4& b = r[i + t + n];
-            const Ogre::Vector4& c = r[i + next + n];
-            const Ogre::Vector4& d = r[i + next];
-            Ogre::Vector3 normal;
+        // the band's centre through the quad's centre. Neighbouring quads
+        // share a ring point and its twin: each pair is summed once. The
+        // normals of a run of quads are worked out first and made unit
+        // together, then the run is written.
+        const auto pair = [&](std::size_t t) {
+            Sum s;
+            s.x = static_cast<double>(r[i + t].x) + r[i + t + n].x;
+            s.y = static_cast<double>(r[i + t].y) + r[i + t + n].y;
+            s.z = static_cast<double>(r[i + t].z) + r[i + t + n].z;
+            return s;
+        };
+        Sum firstPair, here;
+        if constexpr (withNormals)
+            here = firstPair = pair(0);
+        for (std::size_t first = 0; first < n; first += UnitNormals::kRun) {
+            const std::size_t quads = std::min(UnitNormals::kRun, n - first);
             if constexpr (withNormals) {
-                const double qx = (static_cast<double>(a.x) + b.x + c.x + d.x) * 0.25;
-                const double qy = (static_cast<double>(a.y) + b.y + c.y + d.y) * 0.25;
-                const double qz = (static_cast<double>(a.z) + b.z + c.z + d.z) * 0.25;
-                normal = Ogre::Vector3(static_cast<float>(qx - mx), static_cast<float>(qy - my),
-                                       static_cast<float>(qz - mz));
-                normal.normalise();
-            }
-            for (const Ogre::Vector4* corner : {&a, &b, &c, &d}) {
-                float* out = sink.at(v++);
-                out[0] = corner->x;
-                out[1] = corner->y;
-                out[2] = corner->z;
-                if constexpr (withNormals) {
-                    out[3] = normal.x;
-                    out[4] = normal.y;
-                    out[5] = normal.z;
+                for (std::size_t j = 0; j < quads; ++j) {
+                    const std::size_t next = first + j + 1 < n ? first + j + 1 : 0;
+                    const Sum there = next != 0 ? pair(next) : firstPair;
+                    normals.x[j] = static_cast<float>((here.x + there.x) * 0.25 - mx);
+                    normals.y[j] = static_cast<float>((here.y + there.y) * 0.25 - my);
+                    normals.z[j] = static_cast<float>((here.z + there.z) * 0.25 - mz);
+                    here = there;
                 }
+                normals.makeUnit(quads);
+            }
+            for (std::size_t j = 0; j < quads; ++j) {
+                const std::size_t t = first + j, next = t + 1 < n ? t + 1 : 0;
+                // Copies: the writes below may not be taken for writes to them.
+                const Ogre::Vector4 a = r[i + t], b = r[i + t + n], c = r[i + next + n], d = r[i + next];
+                const auto put = [&out, &normals, j](std::size_t at, const Ogre::Vector4& corner) {
+                    float* vertex = out.at(at);
+                    vertex[0] = corner.x;
+                    vertex[1] = corner.y;
+                    vertex[2] = corner.z;
+                    if constexpr (withNormals) {
+                        vertex[3] = normals.x[j];
+                        vertex[4] = normals.y[j];
+                        vertex[5] = normals.z[j];
+                    }
+                };
+                put(v, a);
+                put(v + 1, b);
+                put(v + 2, c);
+                put(v + 3, d);
+                v += 4;
             }
         }
     }

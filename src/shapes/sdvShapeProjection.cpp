@@ -23,6 +23,7 @@
 #include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 namespace {
@@ -86,9 +87,10 @@ inline Ogre::Vector4 scaledAndCut(double x, double y, double z, double renderSca
 
 // The depth-factor projection: the point times its hyperbolic distance from
 // the origin. With r the Klein length and c = 1/sqrt(1 - r^2), the distance
-// acosh(c) = log(c + sqrt(c^2 - 1)) is log((1 + r) / sqrt(1 - r^2)): one
-// logarithm, no cancellation near r = 0, and 1 - r^2 is taken in extended
-// precision so that points near the rim keep their distance.
+// acosh(c) = log(c + sqrt(c^2 - 1)) is log((1 + r) / sqrt(1 - r^2)), that is
+// log((1 + r)^2 / (1 - r^2)) / 2: one logarithm and one square root, no
+// cancellation near r = 0, and 1 - r^2 is taken in extended precision so that
+// points near the rim keep their distance.
 inline Ogre::Vector4 depthScaled(long double x, long double y, long double z, double renderScale)
 {
     const long double rest = 1 - x * x - y * y - z * z;
@@ -96,7 +98,7 @@ inline Ogre::Vector4 depthScaled(long double x, long double y, long double z, do
         return atTheCut(x, y, z); // on or outside the unit ball: infinitely far
     const double dx = static_cast<double>(x), dy = static_cast<double>(y), dz = static_cast<double>(z);
     const double r = std::sqrt(dx * dx + dy * dy + dz * dz);
-    const double d = std::log((1 + r) / std::sqrt(static_cast<double>(rest)));
+    const double d = 0.5 * std::log((1 + r) * (1 + r) / static_cast<double>(rest));
     if (!std::isfinite(d))
         return atTheCut(x, y, z);
     return scaledAndCut(dx * d, dy * d, dz * d, renderScale);
@@ -105,8 +107,9 @@ inline Ogre::Vector4 depthScaled(long double x, long double y, long double z, do
 // The depth-factor projection of a run of Klein points, in two passes per
 // block: the extended-precision pass keeps what the logarithm needs in double
 // precision, and the double-precision pass then runs free of the x87 stack.
-// A point the second pass cannot take (on or outside the ball, or 1 - r^2
-// below the smallest normal double) is projected at once by depthScaled.
+// A point the second pass cannot take (on or outside the ball, or 1 - r^2 so
+// small that the logarithm's argument could pass the double range) is
+// projected at once by depthScaled.
 // Every render position is the one depthScaled gives.
 class DepthProjector {
 public:
@@ -114,46 +117,50 @@ public:
 
     void operator()(std::size_t i, long double x, long double y, long double z)
     {
-        const double rest = static_cast<double>(1 - x * x - y * y - z * z);
-        if (!(rest >= std::numeric_limits<double>::min())) {
+        // Compared in extended precision: the bound is a power of two, so
+        // rounding to double keeps a rest at or above it there.
+        const long double rest = 1 - x * x - y * y - z * z;
+        if (!(rest >= kSmallestRest)) {
             out_[i] = depthScaled(x, y, z, scale_);
             return;
         }
         x_[held_] = static_cast<double>(x);
         y_[held_] = static_cast<double>(y);
         z_[held_] = static_cast<double>(z);
-        rest_[held_] = rest;
+        rest_[held_] = static_cast<double>(rest);
         index_[held_] = i;
         ++held_;
     }
 
     void flush()
     {
-        // The argument of the logarithm, (1 + r) / sqrt(1 - r^2), two points
-        // at a time where the processor has double pairs: square roots and
-        // divisions are correctly rounded in either form.
+        // The argument of the logarithm, (1 + r)^2 / (1 - r^2), two points at
+        // a time where the processor has double pairs: square roots,
+        // products and divisions are correctly rounded in either form.
         std::size_t k = 0;
 #if defined(__SSE2__)
         const __m128d one = _mm_set1_pd(1);
         for (; k + 2 <= held_; k += 2) {
             const __m128d x = _mm_loadu_pd(x_ + k), y = _mm_loadu_pd(y_ + k), z = _mm_loadu_pd(z_ + k);
             const __m128d squared = _mm_add_pd(_mm_add_pd(_mm_mul_pd(x, x), _mm_mul_pd(y, y)), _mm_mul_pd(z, z));
-            const __m128d r = _mm_sqrt_pd(squared);
-            _mm_storeu_pd(ratio_ + k, _mm_div_pd(_mm_add_pd(one, r), _mm_sqrt_pd(_mm_loadu_pd(rest_ + k))));
+            const __m128d onePlusR = _mm_add_pd(one, _mm_sqrt_pd(squared));
+            _mm_storeu_pd(ratio_ + k, _mm_div_pd(_mm_mul_pd(onePlusR, onePlusR), _mm_loadu_pd(rest_ + k)));
         }
 #endif
         for (; k < held_; ++k) {
             const double r = std::sqrt(x_[k] * x_[k] + y_[k] * y_[k] + z_[k] * z_[k]);
-            ratio_[k] = (1 + r) / std::sqrt(rest_[k]);
+            ratio_[k] = (1 + r) * (1 + r) / rest_[k];
         }
         for (k = 0; k < held_; ++k) {
-            const double d = std::log(ratio_[k]);
+            const double d = 0.5 * std::log(ratio_[k]);
             out_[index_[k]] = scaledAndCut(x_[k] * d, y_[k] * d, z_[k] * d, scale_);
         }
         held_ = 0;
     }
 
     static constexpr std::size_t kBlock = 256;
+    // (1 + r)^2 < 4, so above this the argument stays below 2^1002.
+    static constexpr long double kSmallestRest = 0x1p-1000L;
 
 private:
     Ogre::Vector4* out_;
@@ -162,6 +169,36 @@ private:
     double x_[kBlock], y_[kBlock], z_[kBlock], rest_[kBlock], ratio_[kBlock];
     std::size_t index_[kBlock];
 };
+
+// The box around render positions (no position is ever a NaN), and the
+// origin with them when withOrigin; false when there is nothing to hold.
+bool boxAround(const std::vector<Ogre::Vector4>& positions, bool withOrigin, float* low, float* high)
+{
+    const float far = std::numeric_limits<float>::max();
+    const float start = withOrigin ? 0 : far;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    __m128 lo = _mm_set1_ps(start), hi = _mm_set1_ps(-start);
+    for (; i < positions.size(); ++i) {
+        const __m128 p = _mm_loadu_ps(positions[i].ptr());
+        lo = _mm_min_ps(lo, p);
+        hi = _mm_max_ps(hi, p);
+    }
+    _mm_storeu_ps(low, lo);
+    _mm_storeu_ps(high, hi);
+#else
+    for (int k = 0; k < 3; ++k) {
+        low[k] = start;
+        high[k] = -start;
+    }
+    for (; i < positions.size(); ++i)
+        for (int k = 0; k < 3; ++k) {
+            low[k] = std::min(low[k], positions[i][k]);
+            high[k] = std::max(high[k], positions[i][k]);
+        }
+#endif
+    return low[0] <= high[0];
+}
 
 } // namespace
 
@@ -326,16 +363,8 @@ sdvShape::MovingStreamLock::~MovingStreamLock()
         return;
     // The bounds follow the vertices as drawn, so that the engine leaves a
     // shape out of every view it lies outside of.
-    const float far = std::numeric_limits<float>::max();
-    float low[3] = {far, far, far}, high[3] = {-far, -far, -far};
-    if (clearedAny())
-        low[0] = low[1] = low[2] = high[0] = high[1] = high[2] = 0;
-    for (const Ogre::Vector4& p : positions_)
-        for (int k = 0; k < 3; ++k) {
-            low[k] = std::min(low[k], p[k]);
-            high[k] = std::max(high[k], p[k]);
-        }
-    if (low[0] <= high[0])
+    float low[4], high[4];
+    if (boxAround(positions_, clearedAny(), low, high))
         setEnclosingBounds(mesh_, Ogre::AxisAlignedBox(low[0], low[1], low[2], high[0], high[1], high[2]));
     buffer_->unlock();
 }

@@ -167,17 +167,38 @@ TEST_F(ExtrudeTest, ShapeWithoutCollisionKeepsItsOldOutline)
 
 TEST_F(ExtrudeTest, NormalsPointOutOfTheBandAndDegenerateQuadsGetZero)
 {
-    auto e = make("normals", 'y', squareBase(0.5L), 1, 1);
-    e->create();
-    e->draw(parent, scene());
-    const auto v = readVertices(*e);
-    ASSERT_EQ(v.size(), 16u);
-    for (std::size_t q = 0; q < 16; q += 4) {
-        Ogre::Vector3 centre = (v[q].position + v[q + 1].position + v[q + 2].position + v[q + 3].position) / 4;
-        centre.y = 0;
-        EXPECT_NEAR(v[q].normal.length(), 1, 1e-6);
-        EXPECT_GT(v[q].normal.dotProduct(centre.normalisedCopy()), 0.99f) << q;
-        EXPECT_EQ(v[q].normal, v[q + 3].normal);
+    // A square, and a base of more quads than the normals are worked out
+    // for at once, over two bands: every quad's normal runs from its band's
+    // centre through its own, and all four of its vertices carry it.
+    for (const std::size_t points : {4u, 70u}) {
+        auto e = make("normals" + std::to_string(points), 'y',
+                      points == 4 ? squareBase(0.5L) : polygonBase(points, 0.5L), 2, 1);
+        e->create();
+        e->draw(parent, scene());
+        const auto v = readVertices(*e);
+        ASSERT_EQ(v.size(), 2 * 4 * points);
+        for (std::size_t band = 0; band < 2; ++band) {
+            const std::size_t first = band * 4 * points;
+            double m[3] = {0, 0, 0};
+            for (std::size_t k = first; k < first + 4 * points; ++k)
+                for (int c = 0; c < 3; ++c)
+                    m[c] += v[k].position[c] / (4.0 * points);
+            for (std::size_t q = first; q < first + 4 * points; q += 4) {
+                Ogre::Vector3 want;
+                for (int c = 0; c < 3; ++c)
+                    want[c] = static_cast<float>(
+                        (v[q].position[c] + v[q + 1].position[c] + v[q + 2].position[c] + v[q + 3].position[c]) / 4.0 -
+                        m[c]);
+                want.normalise();
+                Ogre::Vector3 centre = (v[q].position + v[q + 1].position + v[q + 2].position + v[q + 3].position) / 4;
+                centre.y = 0;
+                EXPECT_NEAR(v[q].normal.length(), 1, 1e-6) << points << " quad " << q;
+                EXPECT_TRUE(v[q].normal.positionEquals(want, 1e-5f)) << points << " quad " << q;
+                EXPECT_GT(v[q].normal.dotProduct(centre.normalisedCopy()), 0.9f) << points << " quad " << q;
+                for (std::size_t k = 1; k < 4; ++k)
+                    EXPECT_EQ(v[q].normal, v[q + k].normal) << points << " quad " << q;
+            }
+        }
     }
 
     // Two base points: both quads of the band share the band's centre.

@@ -1,6 +1,7 @@
-// The inner loops of world motions: a single-axis boost and a turn about the
-// vertical axis leave out the products with their zero entries, and must give
-// the points of the full product to the last bit.
+// The inner loops of frames and world motions: a single-axis boost, a turn
+// about the vertical axis and a point at w = 1 leave out the products with
+// their zero entries and ones, and must give the points of the full product
+// to the last bit.
 
 #include "geometry/hyperbolic.h"
 #include "shapes/kleinPoints.h"
@@ -61,6 +62,25 @@ TEST(KleinPoints, TurnsGiveTheFullProduct)
         turnPoints(r, turned.data(), turned.size());
         for (std::size_t i = 0; i < points.size(); ++i)
             expectSame(turned[i], r * points[i], t.what, i);
+    }
+}
+
+TEST(KleinPoints, PointsAtWOneGiveTheFullProduct)
+{
+    // Runs of points at w = 1 and of others, of every length from one up,
+    // through a dense matrix and through the identity.
+    std::vector<PlimoVector4> points = somePoints();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (i % 7 == 3 || i % 11 == 0)
+            points[i].w = 0.75L + static_cast<long double>(i) / 400;
+    sdvMatrix4 dense;
+    dense.setTranslation(0.3L, -0.1L, 0.2L);
+    dense = sdvRotation(29, PlimoVector4(1, 2, 0)) * dense;
+    for (const sdvMatrix4& m : {dense, sdvMatrix4()}) {
+        std::vector<PlimoVector4> moved(points.size());
+        transformPoints(m, points.data(), moved.data(), points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            expectSame(moved[i], (m * points[i]).divideW(), "dense", i);
     }
 }
 
