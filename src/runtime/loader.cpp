@@ -35,14 +35,23 @@ constexpr Ogre::uint32 kUnmaskedOnly = 0x80000000u;
 // them be seen. Over the loader lie the compass screen, which every mask
 // sees, and the manual and help screens when shown: without these the
 // window's views pass only what every mask sees, so that the world is not
-// even gathered for drawing. The views' settings are put back as they were
-// when it goes.
+// even gathered for drawing. The overlays of a lower z-order than the
+// loader's are drawn before it, wholly under it: they are hidden. The views'
+// settings and those overlays are put back as they were when it goes.
 class LoaderFrame {
 public:
     LoaderFrame(bool& underLoader, Ogre::RenderWindow* window, bool worldScreensShown,
-                std::initializer_list<Ogre::Viewport*> corners)
+                std::initializer_list<Ogre::Viewport*> corners, const Ogre::Overlay& loader)
         : underLoader_(underLoader)
     {
+        auto overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator();
+        while (overlays.hasMoreElements()) {
+            Ogre::Overlay* overlay = overlays.getNext();
+            if (overlay->isVisible() && overlay->getZOrder() < loader.getZOrder()) {
+                overlay->hide();
+                underneath_.push_back(overlay);
+            }
+        }
         underLoader_ = true;
         for (unsigned short i = 0; window && i < window->getNumViewports(); ++i) {
             Ogre::Viewport* view = window->getViewport(i);
@@ -61,6 +70,8 @@ public:
             v.view->setVisibilityMask(v.mask);
         for (const Corner& c : corners_)
             c.view->setAutoUpdated(c.autoUpdated);
+        for (Ogre::Overlay* overlay : underneath_)
+            overlay->show();
     }
     LoaderFrame(const LoaderFrame&) = delete;
     LoaderFrame& operator=(const LoaderFrame&) = delete;
@@ -77,6 +88,7 @@ private:
     bool& underLoader_;
     std::vector<View> views_;
     std::vector<Corner> corners_;
+    std::vector<Ogre::Overlay*> underneath_;
 };
 
 } // namespace
@@ -122,13 +134,14 @@ void sdvListener::advanceLoaderAnimation()
     log.logMessage("UPDATE LOAD 03");
 }
 
-bool sdvListener::loaderCoversWindow() const
+const Ogre::Overlay* sdvListener::loaderCoveringWindow() const
 {
     const Ogre::Overlay* overlay = Ogre::OverlayManager::getSingletonPtr()
                                        ? Ogre::OverlayManager::getSingleton().getByName("LoadAll")
                                        : nullptr;
-    return overlay && overlay->isVisible() && loaderPanel && loaderPanel->isVisible() &&
-           loaderPanel->getParent() && loaderPanel->getParent()->isVisible();
+    const bool covers = overlay && overlay->isVisible() && loaderPanel && loaderPanel->isVisible() &&
+                        loaderPanel->getParent() && loaderPanel->getParent()->isVisible();
+    return covers ? overlay : nullptr;
 }
 
 // Renders a frame from inside the current one, so that the screen keeps
@@ -141,10 +154,10 @@ void sdvListener::updateLoader()
     OgreBites::WindowEventUtilities::messagePump();
     // A headless engine (the tests) has no render system to render with.
     if (Ogre::Root::getSingleton().getRenderSystem()) {
-        if (loaderCoversWindow()) {
+        if (const Ogre::Overlay* loader = loaderCoveringWindow()) {
             const bool screensShown = std::any_of(manualScreens.begin(), manualScreens.end(),
                                                   [](const Ogre::Rectangle2D* screen) { return screen->isVisible(); });
-            const LoaderFrame frame(drawingUnderLoader, window, screensShown, {mapView, compassView});
+            const LoaderFrame frame(drawingUnderLoader, window, screensShown, {mapView, compassView}, *loader);
             cornerViewsUnderLoader();
             Ogre::Root::getSingleton().renderOneFrame();
         } else {

@@ -42,6 +42,7 @@
 #include <vector>
 
 namespace Ogre {
+class Overlay;
 class OverlayContainer;
 class OverlayElement;
 class Rectangle2D;
@@ -124,8 +125,9 @@ public:
     // The animation half of updateLoader: the next frame of the picture.
     void advanceLoaderAnimation();
     void endLoader();
-    // The loader is shown: its opaque backdrop hides the whole window.
-    bool loaderCoversWindow() const;
+    // The loader's overlay when the loader is shown (its opaque backdrop
+    // hides the whole window), else null.
+    const Ogre::Overlay* loaderCoveringWindow() const;
 
     // --- dialogs and question marks (dialogs.cpp) ---
     void showInDialog(const std::string& text, Ogre::OverlayElement* textElement, Ogre::OverlayContainer* area);

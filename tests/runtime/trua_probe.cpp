@@ -37,6 +37,11 @@
 //   --loader-shot N  in each world switch of the round, the window as the
 //                    N-th loader frame drew it, written to
 //                    loader-<switch>.png in the working folder
+//   --loader-overlays  at the first loader frame of each switch, the
+//                    overlays shown, each as <name>:<z-order>, before the
+//                    frame ("LOADER OVERLAYS before ..."), while the window
+//                    draws it ("LOADER OVERLAYS during ...") and after it
+//                    ("LOADER OVERLAYS after ...")
 //   --help-now       once the start world is built, the help screen's delay
 //                    has run out: the next control point the viewer reaches
 //                    shows the help page, as it would after a minute
@@ -69,12 +74,15 @@
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreParticleSystem.h>
 #include <OgreRenderWindow.h>
+#include <OgreRenderTargetListener.h>
 #include <OgreRenderTexture.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
+#include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
+#include <Overlay/OgreOverlayManager.h>
 
 #include <OIS/OISKeyboard.h>
 
@@ -98,7 +106,34 @@ struct ProbeOptions {
     bool viewReport = false;
     bool switchRound = false;
     int loaderShot = 0;
+    bool loaderOverlays = false;
     std::chrono::milliseconds frameAtLeast{0};
+};
+
+// The overlays shown, as "<name>:<z-order>" each after a space.
+std::string shownOverlays()
+{
+    std::string list;
+    auto overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator();
+    while (overlays.hasMoreElements()) {
+        const Ogre::Overlay* overlay = overlays.getNext();
+        if (overlay->isVisible())
+            list += " " + overlay->getName() + ":" + std::to_string(overlay->getZOrder());
+    }
+    return list;
+}
+
+// Writes down the overlays shown when the window is about to draw, while
+// armed.
+class OverlaysWhenDrawn : public Ogre::RenderTargetListener {
+public:
+    void preRenderTargetUpdate(const Ogre::RenderTargetEvent&) override
+    {
+        if (armed)
+            seen = shownOverlays();
+    }
+    bool armed = false;
+    std::string seen;
 };
 
 const char* const kSwitchRound[] = {"ugly.txt", "trua.txt", "ombradistro.txt", "trua.txt", "astray.txt", "trua.txt"};
@@ -145,7 +180,20 @@ public:
     // Loader frames run only while a world is built.
     void updateLoader() override
     {
+        const bool reportOverlays = options_.loaderOverlays && built_ && !loaderRan_;
+        if (reportOverlays) {
+            std::printf("\nLOADER OVERLAYS before%s\n", shownOverlays().c_str());
+            window->addListener(&overlaysWhenDrawn_);
+            overlaysWhenDrawn_.armed = true;
+        }
         sdvListener::updateLoader();
+        if (reportOverlays) {
+            overlaysWhenDrawn_.armed = false;
+            window->removeListener(&overlaysWhenDrawn_);
+            std::printf("LOADER OVERLAYS during%s\n", overlaysWhenDrawn_.seen.c_str());
+            std::printf("LOADER OVERLAYS after%s\n", shownOverlays().c_str());
+            std::fflush(stdout);
+        }
         if (!loaderRan_)
             loaderFramesSeen_ = 0;
         loaderRan_ = true;
@@ -327,6 +375,7 @@ private:
     bool minimapReported_ = false;
     std::string lastView_;
     bool loaderRan_ = false;
+    OverlaysWhenDrawn overlaysWhenDrawn_;
     bool switchReportDue_ = false;
     int switchesDone_ = 0, switchScriptRun_ = 0, loaderFramesSeen_ = 0;
     Clock::time_point switchFrameStart_, nextSwitchAt_;
@@ -364,10 +413,12 @@ int main(int argc, char** argv)
             options.switchRound = true;
         else if (std::strcmp(argv[i], "--loader-shot") == 0 && i + 1 < argc)
             options.loaderShot = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--loader-overlays") == 0)
+            options.loaderOverlays = true;
         else if (!readFrameOption(argc, argv, i, options.frameAtLeast)) {
             std::fprintf(stderr,
                          "usage: %s [--calm] [--stats] [--skip-pipeline] [--portal-report] [--minimap-report] "
-                         "[--script NAME] [--help-now] [--view-report] [--switch-round] [--loader-shot N] "
+                         "[--script NAME] [--help-now] [--view-report] [--switch-round] [--loader-shot N] [--loader-overlays] "
                          "[--frame-at-least MS]\n",
                          argv[0]);
             return 2;
