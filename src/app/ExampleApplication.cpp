@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -46,6 +47,11 @@ private:
 ExampleApplication::ExampleApplication()
 {
     mResourcePath = macBundlePath_plimo() + "/Contents/MacOS/";
+    // Every line of the engine log carries the local time. With no zone
+    // named, the C library looks at the zone file again for every line, and a
+    // world's teardown writes thousands of them: the system's zone is named
+    // once, which gives the same times.
+    setenv("TZ", ":/etc/localtime", 0);
     // The log is made here, before the first root, so that the second root
     // appends to it instead of starting it anew.
     mLogManager = new Ogre::LogManager();

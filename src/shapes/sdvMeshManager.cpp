@@ -4,6 +4,7 @@
 #include "geometry/sdvMainGlobals.h"
 #include "shapes/leftProducts.h"
 #include "shapes/sdvShape.h"
+#include "shapes/shapeWorkers.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
@@ -130,8 +131,7 @@ void sdvMeshManager::moveAll(PlimoVector4 v, bool record)
     restoreOrientation();
     if (record)
         registry().addTr("gm", kOrder, v, 0);
-    for (sdvShape* s : shapes)
-        s->translateMoveWithWorld(v, kOrder);
+    forEachShapeAtOnce(shapes, [&v](sdvShape& s) { s.translateMoveWithWorld(v, kOrder); });
 }
 
 void sdvMeshManager::moveAllNotCreate(PlimoVector4 v, bool record)
@@ -147,8 +147,7 @@ void sdvMeshManager::originRotateAll(PlimoVector4 axis, long double degrees, boo
 {
     if (record)
         registry().addTr("gr", kOrder, axis, degrees);
-    for (sdvShape* s : shapes)
-        s->originRotateWithWorld(axis, degrees);
+    forEachShapeAtOnce(shapes, [&axis, degrees](sdvShape& s) { s.originRotateWithWorld(axis, degrees); });
 }
 
 void sdvMeshManager::originNodeRotateAll(PlimoVector4 axis, long double degrees, bool record)
