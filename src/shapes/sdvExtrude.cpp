@@ -336,7 +336,12 @@ void sdvExtrude::draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager)
 
 void sdvExtrude::redraw(bool depthMode)
 {
+    computeRedraw(depthMode, MovingStreamLock(*this));
+}
+
+void sdvExtrude::computeRedraw(bool depthMode, const VertexSink& sink)
+{
     projectCurrentVertices(depthMode);
     updateCollisionOutline(count);
-    buildBandPositionsAndNormals(MovingStreamLock(*this));
+    buildBandPositionsAndNormals(sink);
 }

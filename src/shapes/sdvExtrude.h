@@ -35,6 +35,8 @@ public:
     void redraw(bool depthMode) override;
 
 protected:
+    bool computesRedrawAlone() const override { return true; }
+    void computeRedraw(bool depthMode, const VertexSink& sink) override;
     // Appends one ring: the last count generated points carried by t.
     void appendRing(const sdvMatrix4& t);
     // Quad vertex positions and normals (when the sink takes them) from the

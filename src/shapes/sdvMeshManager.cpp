@@ -119,8 +119,7 @@ void sdvMeshManager::prepareForWorking()
 
 void sdvMeshManager::prepareForRendering()
 {
-    for (sdvShape* s : shapes)
-        s->prepareForRendering(sdvMainGlobals::Instance()->depthMode);
+    sdvShape::prepareAllForRendering(shapes, sdvMainGlobals::Instance()->depthMode);
 }
 
 // ---- World building -------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "geometry/hyperbolic.h"
 #include "shapes/kleinPoints.h"
 #include "shapes/leftProducts.h"
+#include "shapes/shapeWorkers.h"
 
 #include <OgreLogManager.h>
 #include <OgreMatrix4.h>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 sdvShape::sdvShape() = default;
 
@@ -236,7 +239,7 @@ void sdvShape::prepareForWorking()
     multiplyByMatrix(sdvMatrix4());
 }
 
-void sdvShape::prepareForRendering(bool depthMode)
+void sdvShape::beforeRendering()
 {
     if (name == "hyperRoverTubo") {
         std::vector<PlimoVector4>& v = vertices();
@@ -244,9 +247,63 @@ void sdvShape::prepareForRendering(bool depthMode)
         for (std::size_t i = n < 4 ? 0 : n - 4; i < n; ++i)
             v[i].y = -0.001L;
     }
+}
+
+void sdvShape::prepareForRendering(bool depthMode)
+{
+    beforeRendering();
     if (!drawn)
         return;
     redrawNow(depthMode);
+}
+
+void sdvShape::prepareAllForRendering(const std::vector<sdvShape*>& shapes, bool depthMode)
+{
+    // The frame's lists, kept from frame to frame so that a frame allocates
+    // nothing. The locks are emplaced in place, never moved, and destroyed
+    // (bounds set, buffers unlocked) on this thread.
+    struct Frame {
+        std::vector<sdvShape*> alone;
+        std::unique_ptr<std::optional<MovingStreamLock>[]> locks; // room for room locks
+        std::size_t room = 0;
+        bool depthMode = false;
+        void unlockAll()
+        {
+            for (std::size_t i = 0; i < alone.size(); ++i)
+                locks[i].reset();
+        }
+    };
+    static Frame frame;
+    frame.alone.clear();
+    frame.depthMode = depthMode;
+    std::size_t points = 0;
+    for (sdvShape* s : shapes) {
+        if (!s->computesRedrawAlone()) {
+            s->prepareForRendering(depthMode);
+            continue;
+        }
+        s->beforeRendering();
+        if (!s->drawn)
+            continue;
+        s->redrawOwed = false;
+        frame.alone.push_back(s);
+        points += s->currentVertices.size();
+    }
+    if (frame.room < frame.alone.size()) {
+        frame.room = frame.alone.size();
+        frame.locks = std::make_unique<std::optional<MovingStreamLock>[]>(frame.room);
+    }
+    Frame* const f = &frame;
+    try {
+        for (std::size_t i = 0; i < frame.alone.size(); ++i)
+            frame.locks[i].emplace(*frame.alone[i]);
+        forEachAtOnce(frame.alone.size(), points,
+                      [f](std::size_t i) { f->alone[i]->computeRedraw(f->depthMode, *f->locks[i]); });
+    } catch (...) {
+        frame.unlockAll();
+        throw;
+    }
+    frame.unlockAll();
 }
 
 std::vector<PlimoVector4>& sdvShape::vertices()

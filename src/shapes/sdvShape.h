@@ -120,6 +120,10 @@ public:
     // products, which multiplies each distinct owed matrix once.
     void multiplyByShared(LeftProducts& products);
     virtual void prepareForRendering(bool depthMode);
+    // The frame's prepareForRendering of every shape, in order, where the
+    // kinds that compute their redraw alone (below) do that computing on a
+    // few threads at once, their buffers locked and unlocked on this one.
+    static void prepareAllForRendering(const std::vector<sdvShape*>& shapes, bool depthMode);
     virtual void prepareForWorking();
     virtual void translate(Ogre::Vector4 v, std::string order);
     virtual void translate(Ogre::Vector3 v, std::string order);
@@ -273,6 +277,18 @@ protected:
         const std::vector<Ogre::Vector4>& positions_;
     };
 
+    // A kind whose redraw() is computeRedraw() into a lock of its buffer
+    // says so here. The frame then locks the buffer on its own thread, has
+    // computeRedraw run on any thread (it may touch nothing but the shape and
+    // the sink: no engine object, no shared state) and unlocks on its own
+    // thread. A kind that overrides redraw() of such a kind says no.
+    virtual bool computesRedrawAlone() const { return false; }
+    virtual void computeRedraw(bool depthMode, const VertexSink& sink)
+    {
+        (void)depthMode;
+        (void)sink;
+    }
+
     // engineVertices at draw time.
     void resizeEngineVertices(std::size_t count) { engineVertices.assign(count * kFloatsPerVertex, 0.0f); }
     std::size_t engineVertexCount() const { return engineVertices.size() / kFloatsPerVertex; }
@@ -317,6 +333,8 @@ private:
     sdvMatrix4 owedMatrix;
     bool redrawOwed = false;     // a whole-world motion moved the drawn shape since its last redraw
 
+    // What prepareForRendering does before the redraw.
+    void beforeRendering();
     // Every redraw the base asks for: whatever was owed is done by it.
     void redrawNow(bool depthMode)
     {

@@ -102,7 +102,7 @@ private:
         std::exception_ptr failure;
     };
 
-    static constexpr std::chrono::microseconds kAwake{300};
+    static constexpr std::chrono::microseconds kAwake{150};
 
     Workers()
     {
@@ -163,18 +163,25 @@ constexpr std::size_t kPointsPerHelper = 512;
 
 } // namespace
 
+void forEachAtOnce(std::size_t count, std::size_t points, const std::function<void(std::size_t)>& work,
+                   std::size_t minPoints)
+{
+    const std::size_t helpers = std::min({Workers::shared().threads(), points / kPointsPerHelper,
+                                          count - std::min<std::size_t>(count, 1)});
+    if (points < minPoints || helpers == 0) {
+        for (std::size_t i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    Workers::shared().run(count, helpers, work);
+}
+
 void forEachShapeAtOnce(const std::vector<sdvShape*>& shapes, const std::function<void(sdvShape&)>& work,
                         std::size_t minPoints)
 {
     std::size_t points = 0;
     for (const sdvShape* s : shapes)
         points += s->currentVertices.size() + s->fileVertices.size() + s->workingBase.size();
-    const std::size_t helpers =
-        std::min({Workers::shared().threads(), points / kPointsPerHelper, shapes.size() - std::min<std::size_t>(shapes.size(), 1)});
-    if (points < minPoints || helpers == 0) {
-        for (sdvShape* s : shapes)
-            work(*s);
-        return;
-    }
-    Workers::shared().run(shapes.size(), helpers, [&](std::size_t i) { work(*shapes[i]); });
+    forEachAtOnce(
+        shapes.size(), points, [&](std::size_t i) { work(*shapes[i]); }, minPoints);
 }

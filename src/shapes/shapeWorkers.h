@@ -18,3 +18,8 @@ class sdvShape;
 // thrown; the shapes after it may or may not have been worked on).
 void forEachShapeAtOnce(const std::vector<sdvShape*>& shapes, const std::function<void(sdvShape&)>& work,
                         std::size_t minPoints = 1024);
+
+// The same for work(0) to work(count - 1), whose items hold points points
+// together.
+void forEachAtOnce(std::size_t count, std::size_t points, const std::function<void(std::size_t)>& work,
+                   std::size_t minPoints = 1024);

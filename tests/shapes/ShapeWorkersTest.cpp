@@ -5,6 +5,8 @@
 #include "ShapeTestSupport.h"
 
 #include "ProbeShape.h"
+#include "geometry/sdvMainGlobals.h"
+#include "shapes/sdvExtrude.h"
 #include "shapes/sdvMeshManager.h"
 #include "shapes/shapeWorkers.h"
 
@@ -102,6 +104,53 @@ TEST_F(ShapeWorkersTest, EveryShapeIsTakenOnceAndAnErrorReachesTheCaller)
     forEachShapeAtOnce(list, [&](sdvShape& s) { ++taken[index(s)]; });
     for (std::size_t k = 0; k < taken.size(); ++k)
         EXPECT_EQ(taken[k], 1) << "after the error, shape " << k;
+}
+
+TEST_F(ShapeWorkersTest, AFrameOfManyExtrusionsWritesWhatEachRedrawAloneWrites)
+{
+    // Two worlds of the same 300 extrusions, moved by the viewer alike: one
+    // drawn by the frame of the mesh manager, whose redraws share the
+    // threads, the other shape by shape on this thread.
+    const auto world = [&](const std::string& prefix) {
+        std::vector<std::unique_ptr<sdvExtrude>> out;
+        for (int k = 0; k < 300; ++k) {
+            auto e = std::make_unique<sdvExtrude>(prefix + std::to_string(k), 'y', 0.5L, 1 + k % 4, 1 + k % 3, 10);
+            e->setMat(k % 2 ? "BaseWhite" : "BaseWhiteNoLighting");
+            e->setBaseManually(polygonBase(3 + k % 6, 0.5L));
+            e->create();
+            e->translate(PlimoVector4(0.05L * (k % 17) - 0.4L, 0, 0.04L * (k % 13) - 0.25L), "yzx");
+            e->draw(parent, scene());
+            out.push_back(std::move(e));
+        }
+        return out;
+    };
+    const auto shared = world("a");
+    const auto alone = world("b");
+    sdvMeshManager manager(parent);
+    for (const auto& e : shared)
+        manager.add(e.get(), e->name, true);
+    for (const bool depth : {true, false}) {
+        sdvMainGlobals::Instance()->depthMode = depth;
+        manager.prepareForWorking();
+        manager.moveAllCamera(PlimoVector4(0.1L, 0, -0.05L), false);
+        manager.prepareForRendering();
+        for (const auto& e : alone) {
+            e->prepareForWorking();
+            e->multiplyByMatrix(sdvMainGlobals::Instance()->worldTrs->viewMatrix);
+            e->prepareForRendering(depth);
+        }
+        for (std::size_t k = 0; k < shared.size(); ++k) {
+            ASSERT_EQ(shared[k]->renderPositions, alone[k]->renderPositions) << "shape " << k;
+            const auto got = readVertices(*shared[k]), want = readVertices(*alone[k]);
+            ASSERT_EQ(got.size(), want.size());
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                ASSERT_EQ(got[i].position, want[i].position) << "shape " << k << " vertex " << i;
+                ASSERT_EQ(got[i].normal, want[i].normal) << "shape " << k << " vertex " << i;
+            }
+            EXPECT_EQ(shared[k]->mesh->getBounds(), alone[k]->mesh->getBounds()) << "shape " << k;
+        }
+    }
+    sdvMainGlobals::Instance()->depthMode = false;
 }
 
 TEST_F(ShapeWorkersTest, FewPointsStayOnTheCallersThread)

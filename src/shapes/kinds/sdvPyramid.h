@@ -14,4 +14,7 @@ public:
     void create() override;
     void draw(Ogre::SceneNode* parent, Ogre::SceneManager* sceneManager) override;
     void redraw(bool depthMode) override;
+
+protected:
+    bool computesRedrawAlone() const override { return false; } // its redraw is its own
 };
