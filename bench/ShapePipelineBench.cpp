@@ -9,15 +9,18 @@
 // the step alone. Each is timed with every shape lit ("BaseWhite", as the
 // start world's buildings are: about four fifths of its engine vertices) and
 // with every shape unlit ("BaseWhiteNoLighting", as every shape of the Astray,
-// Ugly and Ombra worlds), whose redraws work out no normals. The floor beside it is the arithmetic no frame can avoid:
-// one extended-precision 4x4 product per hyperbolic vertex, the division by w
+// Ugly and Ombra worlds), whose redraws work out no normals. The frame's
+// redraws share the worker threads of the shapes, as in the program. The
+// floor beside it is the arithmetic no frame can avoid, on one thread: one
+// extended-precision 4x4 product per hyperbolic vertex, the division by w
 // and a store of three floats, timed right after every frame so that both
 // come from the same spells of a shared machine. Reported: ns per hyperbolic
 // vertex and the ratio to the floor, median and best.
 //
 // The world build is the other cost a user waits for: 720 recorded world
 // motions (moves and turns, as a world builder places its districts) over the
-// same 400 drawn shapes, against the floor over as many points.
+// same 400 drawn shapes, shared out among the worker threads, against the
+// one-thread floor over as many points.
 
 #include "DenseFloorMatrix.h"
 #include "HeadlessEngine.h"
