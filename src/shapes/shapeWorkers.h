@@ -1,10 +1,10 @@
 #pragma once
-// A whole-world motion of a build moves every shape's points by the same
-// matrix, each shape on its own: the shapes are shared out among a few
-// worker threads and the caller, which returns once every shape is done.
-// Each shape's points are worked out exactly as one thread would; only the
-// order in which the shapes are taken changes. The work may touch nothing
-// but the shape it is given (no engine object, no shared state).
+// A whole-world motion of a build moves every shape's points, and a frame
+// redraws every extrusion, each shape on its own: the shapes are shared out
+// among a few worker threads and the caller, which returns once every shape
+// is done. Each shape's points are worked out exactly as one thread would;
+// only the order in which the shapes are taken changes. The work may touch
+// nothing but the shape it is given (no engine object, no shared state).
 
 #include <cstddef>
 #include <functional>
