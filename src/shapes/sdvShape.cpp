@@ -264,7 +264,7 @@ void sdvShape::prepareAllForRendering(const std::vector<sdvShape*>& shapes, bool
     // (bounds set, buffers unlocked) on this thread.
     struct Frame {
         std::vector<sdvShape*> alone;
-        std::unique_ptr<std::optional<MovingStreamLock>[]> locks; // room for room locks
+        std::unique_ptr<std::optional<MovingStreamLock>[]> locks; // room of them
         std::size_t room = 0;
         bool depthMode = false;
         void unlockAll()
@@ -298,7 +298,10 @@ void sdvShape::prepareAllForRendering(const std::vector<sdvShape*>& shapes, bool
         for (std::size_t i = 0; i < frame.alone.size(); ++i)
             frame.locks[i].emplace(*frame.alone[i]);
         forEachAtOnce(frame.alone.size(), points,
-                      [f](std::size_t i) { f->alone[i]->computeRedraw(f->depthMode, *f->locks[i]); });
+                      [f](std::size_t i) {
+                          f->alone[i]->computeRedraw(f->depthMode, *f->locks[i]);
+                          f->locks[i]->measure();
+                      });
     } catch (...) {
         frame.unlockAll();
         throw;

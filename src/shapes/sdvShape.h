@@ -270,11 +270,17 @@ protected:
         ~MovingStreamLock();
         MovingStreamLock(const MovingStreamLock&) = delete;
         MovingStreamLock& operator=(const MovingStreamLock&) = delete;
+        // Works out the box the bounds will be, once the rewrite is done;
+        // touches no engine object, so any thread may call it. Without it the
+        // box is worked out when the lock goes.
+        void measure();
 
     private:
         Ogre::HardwareVertexBuffer* buffer_;
         Ogre::MeshPtr mesh_;
         const std::vector<Ogre::Vector4>& positions_;
+        bool measured_ = false, boxed_ = false;
+        float low_[4], high_[4];
     };
 
     // A kind whose redraw() is computeRedraw() into a lock of its buffer

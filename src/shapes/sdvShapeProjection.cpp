@@ -363,8 +363,15 @@ sdvShape::MovingStreamLock::~MovingStreamLock()
         return;
     // The bounds follow the vertices as drawn, so that the engine leaves a
     // shape out of every view it lies outside of.
-    float low[4], high[4];
-    if (boxAround(positions_, clearedAny(), low, high))
-        setEnclosingBounds(mesh_, Ogre::AxisAlignedBox(low[0], low[1], low[2], high[0], high[1], high[2]));
+    if (!measured_)
+        measure();
+    if (boxed_)
+        setEnclosingBounds(mesh_, Ogre::AxisAlignedBox(low_[0], low_[1], low_[2], high_[0], high_[1], high_[2]));
     buffer_->unlock();
+}
+
+void sdvShape::MovingStreamLock::measure()
+{
+    measured_ = true;
+    boxed_ = buffer_ && boxAround(positions_, clearedAny(), low_, high_);
 }
